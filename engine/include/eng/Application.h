@@ -1,0 +1,39 @@
+#pragma once
+#include <string>
+
+#include "eng/Geometry.h"
+
+namespace eng {
+
+// Start-up options of the desktop runtime.
+struct RunOptions {
+    Size frameSize{1280, 720};   // window size; fits a laptop screen
+    std::string assetDir;         // where pictures, fonts and sounds are found
+    std::string settingsPath;     // empty: the user's data directory
+    bool headless = false;        // no window; the caller drives frames
+    static RunOptions fromCommandLine(int argc, char** argv);  // --size WxH --assets DIR --settings FILE
+};
+
+// The application object: one per process. The runtime calls its hooks.
+class Application {
+public:
+    Application();
+    virtual ~Application();
+    static Application* getInstance();
+
+    // Requests view attributes before the view is made (colour, depth and stencil bits).
+    virtual void initViewAttributes() {}
+    virtual bool applicationDidFinishLaunching() = 0;
+    virtual void applicationDidEnterBackground() = 0;
+    virtual void applicationWillEnterForeground() = 0;
+
+    // Desktop: opens the window, launches, and runs frames until the window closes. Returns the
+    // process exit code.
+    int run(const RunOptions& options);
+};
+
+// Requested view attributes (the SDL back end applies what it can).
+struct ViewAttributes { int red = 8, green = 8, blue = 8, alpha = 8, depth = 24, stencil = 8; };
+void setViewAttributes(const ViewAttributes& attributes);
+
+}  // namespace eng

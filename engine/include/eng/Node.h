@@ -1,0 +1,211 @@
+#pragma once
+// The scene graph's node: tree with z-order, transform, colour and opacity, actions, timers,
+// pause, and an optional one-by-one touch listener whose callbacks are the node's virtuals.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "eng/Geometry.h"
+#include "eng/Ref.h"
+
+namespace eng {
+
+class Action;
+class Renderer;
+struct Touch;
+class Scene;
+
+// A timer's callback receives the time since its previous call (or since it was scheduled).
+using TimerCallback = std::function<void(float elapsed)>;
+// Repeat count meaning "until unscheduled".
+constexpr unsigned kRepeatForever = ~0u;
+
+class Node : public Ref {
+public:
+    static Node* create();
+    ~Node() override;
+    virtual bool init();
+
+    // ---- tree ----
+    void addChild(Node* child);
+    void addChild(Node* child, int localZOrder);
+    // Every addChild form ends here; virtual so a container node can redirect additions.
+    virtual void addChild(Node* child, int localZOrder, int tag);
+    // Stops the child's actions and timers when cleanup is set. Virtual so that a container node
+    // can redirect removals.
+    virtual void removeChild(Node* child, bool cleanup = true);
+    void removeFromParent();
+    void removeFromParentAndCleanup(bool cleanup);
+    void removeAllChildren();
+    void removeAllChildrenWithCleanup(bool cleanup);
+    Node* getParent() const { return parent_; }
+    const std::vector<Node*>& getChildren() const { return children_; }
+    size_t getChildrenCount() const { return children_.size(); }
+    Node* getChildByTag(int tag) const;
+    // Equal z keeps insertion order; a reorder counts as a new insertion.
+    void reorderChild(Node* child, int localZOrder);
+    void setLocalZOrder(int z);
+    int getLocalZOrder() const { return localZ_; }
+    void setTag(int tag) { tag_ = tag; }
+    int getTag() const { return tag_; }
+    void setName(const std::string& name) { name_ = name; }
+    const std::string& getName() const { return name_; }
+    // True while the node is attached (through its ancestors) to the running scene.
+    bool isRunning() const { return running_; }
+    virtual void onEnter();
+    virtual void onExit();
+
+    // ---- transform ----
+    void setPosition(Vec2 p) { position_ = p; }
+    void setPosition(float x, float y) { position_ = {x, y}; }
+    Vec2 getPosition() const { return position_; }
+    float getPositionX() const { return position_.x; }
+    float getPositionY() const { return position_.y; }
+    void setPositionX(float x) { position_.x = x; }
+    void setPositionY(float y) { position_.y = y; }
+    void setScale(float s) { scaleX_ = scaleY_ = s; }
+    void setScale(float sx, float sy) { scaleX_ = sx; scaleY_ = sy; }
+    void setScaleX(float s) { scaleX_ = s; }
+    void setScaleY(float s) { scaleY_ = s; }
+    float getScale() const { return scaleX_; }
+    float getScaleX() const { return scaleX_; }
+    float getScaleY() const { return scaleY_; }
+    void setRotation(float degrees) { rotation_ = degrees; }
+    float getRotation() const { return rotation_; }
+    // Normalised (0..1) point of the content that sits at the position and about which the node
+    // scales and rotates.
+    void setAnchorPoint(Vec2 p) { anchor_ = p; }
+    Vec2 getAnchorPoint() const { return anchor_; }
+    Vec2 getAnchorPointInPoints() const { return {anchor_.x * contentSize_.width, anchor_.y * contentSize_.height}; }
+    // When set (layers and scenes), the content's origin sits at the position; the anchor is only
+    // the centre of scale and rotation.
+    void setIgnoreAnchorPointForPosition(bool ignore) { ignoreAnchor_ = ignore; }
+    bool isIgnoreAnchorPointForPosition() const { return ignoreAnchor_; }
+    virtual void setContentSize(Size s) { contentSize_ = s; }
+    virtual Size getContentSize() const { return contentSize_; }
+    // Content rectangle in the parent's space (axis-aligned bound of the transformed content).
+    Rect getBoundingBox() const;
+    Affine getNodeToParentTransform() const;
+    Affine getNodeToWorldTransform() const;
+    Vec2 convertToNodeSpace(Vec2 world) const;
+    // Node space measured from the anchor point.
+    Vec2 convertToNodeSpaceAR(Vec2 world) const;
+    Vec2 convertToWorldSpace(Vec2 local) const;
+    Vec2 convertToWorldSpaceAR(Vec2 local) const;
+    Vec2 convertTouchToNodeSpace(const Touch* touch) const;
+    Vec2 convertTouchToNodeSpaceAR(const Touch* touch) const;
+
+    // ---- look ----
+    void setVisible(bool v) { visible_ = v; }
+    bool isVisible() const { return visible_; }
+    // Visible with every ancestor.
+    bool isVisibleInTree() const;
+    virtual void setOpacity(uint8_t o) { opacity_ = o; }
+    uint8_t getOpacity() const { return opacity_; }
+    virtual void setColor(Color3B c) { color_ = c; }
+    Color3B getColor() const { return color_; }
+    // When set, this node's opacity/colour multiply into every descendant's drawing, including
+    // children added later.
+    void setCascadeOpacityEnabled(bool on) { cascadeOpacity_ = on; }
+    bool isCascadeOpacityEnabled() const { return cascadeOpacity_; }
+    void setCascadeColorEnabled(bool on) { cascadeColor_ = on; }
+    bool isCascadeColorEnabled() const { return cascadeColor_; }
+    // Opacity and colour this node is drawn with, after cascading from its ancestors.
+    uint8_t getDisplayedOpacity() const;
+    Color3B getDisplayedColor() const;
+
+    // ---- actions ----
+    // Starts the action on this node and returns it. Actions of one node and of all nodes advance
+    // in start order each frame.
+    Action* runAction(Action* action);
+    void stopAllActions();  // also ends a pause of this node's actions
+    void stopAction(Action* action);
+    void stopActionByTag(int tag);
+    Action* getActionByTag(int tag) const;
+    size_t getNumberOfRunningActions() const;
+
+    // ---- timers (keyed by name) ----
+    // First call interval + delay seconds from now, then every interval; `repeat` extra calls after
+    // the first (so repeat = n gives n + 1 calls; kRepeatForever runs until unscheduled). An
+    // interval of 0 calls once per frame. Scheduling an existing key replaces its interval.
+    void schedule(const std::string& key, TimerCallback cb, float interval = 0.0f,
+                  unsigned repeat = kRepeatForever, float delay = 0.0f);
+    // One call, delay seconds from now.
+    void scheduleOnce(const std::string& key, TimerCallback cb, float delay);
+    void unschedule(const std::string& key);
+    void unscheduleAllCallbacks();  // also ends a pause of this node's timers
+    bool isScheduled(const std::string& key) const;
+    // Per-frame update(dt) for nodes that override it.
+    void scheduleUpdate();
+    void unscheduleUpdate();
+    virtual void update(float dt);
+
+    // ---- pause: this node's own actions and timers only, not its children's ----
+    // Actions and timers added while paused start paused. Virtual so a node may opt out.
+    virtual void pause();
+    virtual void resume();
+    void pauseActionsAndTimers();
+    void resumeActionsAndTimers();
+    bool areActionsPaused() const;
+    bool areTimersPaused() const;
+
+    // ---- touch: one listener per node, scene-graph priority ----
+    // Nodes drawn on top get touches first, children before parents. A node whose
+    // onTouchBegan returns true claims the touch and gets its moved/ended/cancelled events;
+    // a swallowing claimer stops the began event from reaching nodes below. Hidden nodes still
+    // receive touches; nodes outside the running scene never do.
+    void setTouchEnabled(bool enabled);
+    bool isTouchEnabled() const { return touchEnabled_; }
+    void setSwallowTouches(bool swallow) { swallowTouches_ = swallow; }
+    bool isSwallowTouches() const { return swallowTouches_; }
+    virtual bool onTouchBegan(Touch* touch);
+    virtual void onTouchMoved(Touch* touch);
+    virtual void onTouchEnded(Touch* touch);
+    virtual void onTouchCancelled(Touch* touch);
+
+    // ---- drawing ----
+    // Draws this node's own content (children are drawn by visit) with the given world transform.
+    virtual void draw(Renderer& renderer, const Affine& transform);
+    virtual void visit(Renderer& renderer, const Affine& parentTransform);
+
+protected:
+    Node();
+    void sortChildrenIfNeeded();
+
+private:
+    friend class Scene;
+    friend class Director;
+    struct Runtime;  // actions, timers and pause state, owned by the engine's managers
+    void setRunningRecursive(bool running);
+    void cleanup();
+
+    Node* parent_ = nullptr;
+    std::vector<Node*> children_;  // each holds one reference
+    bool childrenDirty_ = false;
+    int localZ_ = 0;
+    unsigned long orderOfArrival_ = 0;
+    int tag_ = -1;
+    std::string name_;
+    bool running_ = false;
+
+    Vec2 position_;
+    float scaleX_ = 1, scaleY_ = 1, rotation_ = 0;
+    Vec2 anchor_;
+    bool ignoreAnchor_ = false;
+    Size contentSize_;
+
+    bool visible_ = true;
+    uint8_t opacity_ = 255;
+    Color3B color_;
+    bool cascadeOpacity_ = false;
+    bool cascadeColor_ = false;
+
+    bool touchEnabled_ = false;
+    bool swallowTouches_ = false;
+
+    std::unique_ptr<Runtime> runtime_;
+};
+
+}  // namespace eng

@@ -1,0 +1,24 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace eng {
+
+enum class LanguageType { English, Chinese, Other };
+// From the environment's locale (LANGUAGE, LC_ALL, LC_MESSAGES, LANG).
+LanguageType getCurrentLanguage();
+
+enum class Platform { Linux, Windows, Mac, Android, IOS };
+Platform getTargetPlatform();
+
+// Uniform 32-bit random numbers (the game's arc4random). Seedable so tests repeat; thread-safe.
+uint32_t arc4random();
+void seedRandom(uint64_t seed);
+
+struct Date { int year, month, day; };
+Date currentDate();
+
+// Shows a message to the player (desktop: a dialog; headless: the log).
+void messageBox(const std::string& message, const std::string& title);
+
+}  // namespace eng

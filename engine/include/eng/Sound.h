@@ -1,0 +1,27 @@
+#pragma once
+// Sound effects (OGG files under the asset directory). Headless runs record what was played.
+#include <string>
+#include <vector>
+
+namespace eng {
+
+class Sound {
+public:
+    static Sound& get();
+    unsigned playEffect(const std::string& file, bool loop = false, float pitch = 1.0f, float pan = 0.0f,
+                        float gain = 1.0f);
+    void preloadEffect(const std::string& file);
+    void pauseAllEffects();
+    void resumeAllEffects();
+    void stopAllEffects();
+
+    // Every playEffect call, in order (kept on both back ends; tests read it).
+    const std::vector<std::string>& journal() const { return journal_; }
+    void clearJournal() { journal_.clear(); }
+
+private:
+    Sound() = default;
+    std::vector<std::string> journal_;
+};
+
+}  // namespace eng

@@ -1,0 +1,54 @@
+#pragma once
+// The one interface between the engine and a platform back end (window, drawing, input, audio,
+// fonts, images). Two implementations: SDL2 with a window, and headless (software rendering to
+// memory, journals only for sound). Nothing above this file includes SDL headers.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "eng/Geometry.h"
+#include "eng/Renderer.h"
+
+namespace eng {
+
+class Scene;
+class Texture;
+
+struct TextStyle {
+    std::string fontPath;     // resolved file path
+    float fontSize = 12;      // in frame pixels
+    Color4B color;
+    Color4B outlineColor;
+    int outlineWidth = 0;
+    int hAlign = 0;           // 0 left, 1 centre, 2 right
+    float wrapWidth = 0;      // 0: no wrapping
+    float lineSpacing = 0;
+};
+
+class Backend {
+public:
+    virtual ~Backend() = default;
+    // The active back end (null before start-up).
+    static Backend* current();
+    static void install(std::unique_ptr<Backend> backend);
+    static void uninstall();
+
+    virtual Size frameSize() const = 0;
+    // Loads a picture; null when the file is missing or unreadable.
+    virtual Texture* loadTexture(const std::string& fullPath) = 0;
+    // A visible stand-in for a missing picture.
+    virtual Texture* placeholderTexture(const std::string& name) = 0;
+    // Renders text into a new texture (autoreleased); null when the font cannot be opened.
+    virtual Texture* renderText(const std::string& utf8, const TextStyle& style) = 0;
+    // Draws the scene (clear, visit, present). Headless keeps the pixels for reading.
+    virtual void drawFrame(Scene* scene) = 0;
+    // Audio: true when the effect started.
+    virtual bool playSound(const std::string& fullPath, bool loop, float gain) = 0;
+    virtual void preloadSound(const std::string& fullPath) = 0;
+    virtual void pauseAllSounds() = 0;
+    virtual void resumeAllSounds() = 0;
+    virtual void stopAllSounds() = 0;
+};
+
+}  // namespace eng

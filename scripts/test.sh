@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Sets everything up, builds with ASan+UBSan and runs the whole suite, then the threaded tests under TSan.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh
+jobs=$(nproc)
+cmake --preset asan >/dev/null
+cmake --build build/asan -j"$jobs"
+ctest --test-dir build/asan --output-on-failure -j"$jobs"
+cmake --preset tsan >/dev/null
+cmake --build build/tsan -j"$jobs"
+ctest --test-dir build/tsan --output-on-failure -j"$jobs" -R Thread

@@ -1,8 +1,11 @@
 #pragma once
 // Timed actions run on a node. Every factory returns an autoreleased action; runAction retains it.
-// Rules: a zero-length step ends in the frame's first step without dividing by zero; a sequence
-// survives its own callback stopping all of the node's actions (nothing after that callback
-// runs); completions within one frame happen in start order.
+// Rules: an action's clock starts when it is run, and its first step (the next frame) already
+// counts that frame's time. A zero-length step ends in the frame's first step without dividing by
+// zero, so instant steps at the head of a sequence all take effect in that step; time left over
+// when a step ends carries into the next one. A sequence survives its own callback stopping all
+// of the node's actions (nothing after that callback runs); completions within one frame happen
+// in start order, across nodes too. Actions run whether or not the node is on screen.
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
@@ -25,6 +28,9 @@ public:
     // Advances by dt seconds.
     virtual void step(float dt) = 0;
     virtual bool isDone() const = 0;
+    // Seconds of the last step that lay beyond the end (0 while running).
+    virtual float leftover() const { return 0; }
+    // Called once when the action ends or is stopped; detaches it from its target.
     virtual void stop();
     float getDuration() const { return duration_; }
     Node* getTarget() const { return target_; }

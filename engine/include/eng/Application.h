@@ -10,8 +10,12 @@ struct RunOptions {
     Size frameSize{1280, 720};   // window size; fits a laptop screen
     std::string assetDir;         // where pictures, fonts and sounds are found
     std::string settingsPath;     // empty: the user's data directory
-    bool headless = false;        // no window; the caller drives frames
-    static RunOptions fromCommandLine(int argc, char** argv);  // --size WxH --assets DIR --settings FILE
+    bool headless = false;        // no window: frames run unpaced on the software renderer
+    int frames = 0;               // stop after this many frames (0: until the window closes)
+    std::string screenshotPath;   // write the last frame here as a PNG
+    // --size WxH --assets DIR --settings FILE --headless --frames N --screenshot FILE. Without
+    // --assets, the "assets" directory next to the executable.
+    static RunOptions fromCommandLine(int argc, char** argv);
 };
 
 // The application object: one per process. The runtime calls its hooks.
@@ -27,8 +31,8 @@ public:
     virtual void applicationDidEnterBackground() = 0;
     virtual void applicationWillEnterForeground() = 0;
 
-    // Desktop: opens the window, launches, and runs frames until the window closes. Returns the
-    // process exit code.
+    // Desktop: opens the window, launches, and runs frames until the window closes (or the frame
+    // count of the options is reached). Returns the process exit code.
     int run(const RunOptions& options);
 };
 

@@ -66,19 +66,23 @@ public:
     unsigned long getFrameCount() const { return frames_; }
 
     // ---- scenes ----
+    // runWithScene shows its scene at once (as a replace when one already runs); replace, push
+    // and pop take effect at the start of the next frame. The scene leaving gets onExit before
+    // the one arriving gets onEnter.
     void runWithScene(Scene* scene);
     void replaceScene(Scene* scene);
     void pushScene(Scene* scene);
-    void popScene();
-    Scene* getRunningScene() const;
+    void popScene();  // ignored when only one scene is on the stack
+    Scene* getRunningScene() const { return running_; }
 
     // Thread-safe: f runs on the main thread at the start of the next frame.
     void performInMainThread(std::function<void()> f);
 
-    // One frame: posted work, timers, actions (each in start order), drawing when a renderer is
-    // given, then the autorelease pool is drained.
+    // One frame: a pending scene change, posted work, timers, actions (each in start order),
+    // drawing through the installed back end, then the autorelease pool is drained. The runtime
+    // stops calling it while the animation is stopped.
     void mainLoop(float dt);
-    // Hands a touch event (frame coordinates, y up) to the listeners.
+    // Hands a touch event (frame coordinates, y up) to the listeners, in design coordinates.
     void dispatchTouch(TouchPhase phase, int id, Vec2 location);
 
     // Tears down the scene stack, timers and actions (tests and shutdown).
@@ -86,9 +90,11 @@ public:
 
 private:
     Director();
+    void showNextScene();
     std::unique_ptr<View> view_;
     std::vector<Scene*> scenes_;  // each holds one reference
-    Scene* nextScene_ = nullptr;
+    Scene* running_ = nullptr;    // holds one reference
+    bool sceneChangePending_ = false;
     double animationInterval_ = 1.0 / 60;
     bool displayStats_ = false;
     bool animating_ = true;

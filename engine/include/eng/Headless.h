@@ -31,7 +31,10 @@ public:
     // began + ended at one point, with a frame between.
     void tap(Vec2 location);
 
-    // Draws the running scene and writes it as a PNG; false on failure.
+    // Draws the running scene (pixelAt reads it).
+    void render();
+    // Draws the running scene and writes it as a PNG (parent directories are made); false on
+    // failure.
     bool renderToPNG(const std::string& path);
     // RGBA of one pixel of the last rendered frame (x from the left, y from the bottom).
     struct Pixel { uint8_t r, g, b, a; };

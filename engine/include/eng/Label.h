@@ -15,6 +15,8 @@ enum class TextVAlignment { Top, Center, Bottom };
 // to a bundled face. The text is rendered to a texture when it, the font or the style changes.
 class Label : public Node {
 public:
+    // An empty label; give it a font and a text.
+    static Label* create();
     // dimensions {0,0} sizes the label to its text; a non-zero width wraps.
     static Label* createWithTTF(const std::string& text, const std::string& fontFile, float fontSize,
                                 Size dimensions = {}, TextHAlignment h = TextHAlignment::Left,
@@ -41,6 +43,8 @@ public:
     void setLineSpacing(float pixels);
 
     Size getContentSize() const override;  // lays out first if needed
+    // Lays out before the transform is taken, so the anchor uses this frame's size.
+    void visit(Renderer& renderer, const Affine& parentTransform) override;
     void draw(Renderer& renderer, const Affine& transform) override;
 
 private:

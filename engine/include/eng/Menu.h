@@ -16,13 +16,13 @@ class MenuItem : public Node {
 public:
     ~MenuItem() override;
     void setCallback(MenuCallback cb) { callback_ = std::move(cb); }
-    void setEnabled(bool e) { enabled_ = e; }
+    virtual void setEnabled(bool e) { enabled_ = e; }
     bool isEnabled() const { return enabled_; }
     bool isSelected() const { return selected_; }
     virtual void selected();
     virtual void unselected();
     virtual void activate();
-    // Hit box in the item's parent (the menu) space.
+    // Hit box in the item's parent (the menu) space: its bounding box, so scale counts.
     Rect rect() const;
 
 protected:
@@ -49,6 +49,7 @@ public:
     Sprite* getSelectedImage() const { return selected_; }
     void selected() override;
     void unselected() override;
+    void setEnabled(bool e) override;
 
 private:
     void updateImagesVisibility();
@@ -66,6 +67,7 @@ public:
     static Menu* create();
     static Menu* create(std::initializer_list<MenuItem*> items);
     static Menu* createWithArray(const std::vector<MenuItem*>& items);
+    ~Menu() override;
     bool init() override;
     bool initWithArray(const std::vector<MenuItem*>& items);
     void addItem(MenuItem* item) { addChild(item); }
@@ -79,10 +81,14 @@ public:
     void onTouchEnded(Touch* touch) override;
     void onTouchCancelled(Touch* touch) override;
 
-private:
+protected:
+    // The topmost visible, enabled item under the touch, or null.
     MenuItem* itemForTouch(const Touch* touch) const;
-    bool enabled_ = true;
+    // The item the current touch began on (retained while tracked), or null between touches.
     MenuItem* selectedItem_ = nullptr;
+
+private:
+    bool enabled_ = true;
 };
 
 }  // namespace eng

@@ -41,6 +41,7 @@ public:
     void removeAllChildren();
     void removeAllChildrenWithCleanup(bool cleanup);
     Node* getParent() const { return parent_; }
+    // In drawing order: by local z, equal z in order of insertion.
     const std::vector<Node*>& getChildren() const { return children_; }
     size_t getChildrenCount() const { return children_.size(); }
     Node* getChildByTag(int tag) const;
@@ -130,6 +131,9 @@ public:
     // First call interval + delay seconds from now, then every interval; `repeat` extra calls after
     // the first (so repeat = n gives n + 1 calls; kRepeatForever runs until unscheduled). An
     // interval of 0 calls once per frame. Scheduling an existing key replaces its interval.
+    // A frame longer than the interval makes one call per elapsed interval, all timers together in
+    // time order; elapsed is then the time between due points. Timers scheduled from inside a
+    // timer wait for the next frame. Timers and actions run whether or not the node is on screen.
     void schedule(const std::string& key, TimerCallback cb, float interval = 0.0f,
                   unsigned repeat = kRepeatForever, float delay = 0.0f);
     // One call, delay seconds from now.
@@ -152,10 +156,12 @@ public:
     bool areTimersPaused() const;
 
     // ---- touch: one listener per node, scene-graph priority ----
-    // Nodes drawn on top get touches first, children before parents. A node whose
+    // Nodes drawn on top get touches first: reverse drawing order, so children of z >= 0 before
+    // their parent, the parent before children of negative z. A node whose
     // onTouchBegan returns true claims the touch and gets its moved/ended/cancelled events;
     // a swallowing claimer stops the began event from reaching nodes below. Hidden nodes still
-    // receive touches; nodes outside the running scene never do.
+    // receive touches; nodes outside the running scene never do, and a claimer that leaves the
+    // scene mid-touch gets no more events of that touch.
     void setTouchEnabled(bool enabled);
     bool isTouchEnabled() const { return touchEnabled_; }
     void setSwallowTouches(bool swallow) { swallowTouches_ = swallow; }
@@ -172,20 +178,18 @@ public:
 
 protected:
     Node();
-    void sortChildrenIfNeeded();
 
 private:
     friend class Scene;
     friend class Director;
-    struct Runtime;  // actions, timers and pause state, owned by the engine's managers
-    void setRunningRecursive(bool running);
+    struct Runtime;  // pause state and what the engine's managers hold for this node
+    Runtime& runtime();
     void cleanup();
+    void insertSorted(Node* child);
 
     Node* parent_ = nullptr;
-    std::vector<Node*> children_;  // each holds one reference
-    bool childrenDirty_ = false;
+    std::vector<Node*> children_;  // each holds one reference; kept sorted
     int localZ_ = 0;
-    unsigned long orderOfArrival_ = 0;
     int tag_ = -1;
     std::string name_;
     bool running_ = false;

@@ -50,6 +50,19 @@ T* createAndInit(Args&&... args) {
     return nullptr;
 }
 
+// The same with an init step of another name, e.g.
+// createAndInitWith<Sprite>([&](Sprite& s) { return s.initWithFile(file); }).
+template <class T, class Init>
+T* createAndInitWith(Init&& initialise) {
+    T* obj = new (std::nothrow) T();
+    if (obj && initialise(*obj)) {
+        obj->autorelease();
+        return obj;
+    }
+    delete obj;
+    return nullptr;
+}
+
 // Helpers for members that hold a reference.
 template <class T>
 void safeRetain(T* obj) { if (obj) obj->retain(); }
@@ -77,5 +90,11 @@ private:
 bool isMainThread();
 // Marks the calling thread as the main thread (done by the director at start-up).
 void markMainThread();
+
+// Called when a reference count is touched off the main thread (builds with
+// ENG_CHECK_MAIN_THREAD). The default handler prints the operation and aborts; tests install
+// their own to watch the check. Returns the previous handler; null restores the default.
+using ThreadViolationHandler = void (*)(const char* operation);
+ThreadViolationHandler setThreadViolationHandler(ThreadViolationHandler handler);
 
 }  // namespace eng

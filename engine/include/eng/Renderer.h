@@ -19,8 +19,13 @@ public:
     virtual ~Renderer() = default;
     // Triangles (three vertices each); texture may be null for flat colour.
     virtual void drawTriangles(const Texture* texture, const Vertex* vertices, int count) = 0;
-    // Convenience: a textured quad from corners (bottom-left, bottom-right, top-right, top-left).
-    void drawQuad(const Texture* texture, const Vertex quad[4]);
+    // A quad from corners (bottom-left, bottom-right, top-right, top-left); by default two
+    // triangles. Back ends may take quads whole.
+    virtual void drawQuad(const Texture* texture, const Vertex quad[4]);
+    // A node-space rectangle under transform in one colour; uvTopLeft/uvBottomRight are the texture
+    // coordinates of its top-left and bottom-right corners.
+    void drawRect(const Texture* texture, const Affine& transform, const Rect& rect, Color4B color,
+                  Vec2 uvTopLeft = {0, 0}, Vec2 uvBottomRight = {1, 1});
     // Clip rectangle in frame coordinates; nests by intersection.
     virtual void pushClip(const Rect& frameRect) = 0;
     virtual void popClip() = 0;

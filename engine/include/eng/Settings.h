@@ -2,7 +2,8 @@
 // Key-value store of integers and booleans, kept in a file. Every write reaches the disk at once
 // (write to a temporary file, then rename), so a crash never loses a value or leaves a half
 // file. An unreadable file gives the defaults and one log line, and is renamed aside before
-// anything is written over it.
+// anything is written over it. File format: a header line, one "key = int:12" or
+// "key = bool:true" line per key, and a closing "end" line (so a cut-off file is recognised).
 #include <map>
 #include <string>
 
@@ -28,10 +29,13 @@ public:
 private:
     Settings() = default;
     void ensureOpen();
+    void load();
+    void set(const std::string& key, std::string typedValue);
     void save();
     std::string path_;
     bool opened_ = false;
-    std::map<std::string, std::string> values_;
+    bool writeBlocked_ = false;  // an unreadable file could not be moved aside
+    std::map<std::string, std::string> values_;  // key -> "int:12" or "bool:true"
 };
 
 }  // namespace eng

@@ -8,6 +8,8 @@ namespace eng {
 class Sound {
 public:
     static Sound& get();
+    // An id for the started effect, 0 when none started (headless, no device, unreadable file).
+    // Pitch and pan are accepted for the game's calls; the desktop mixer plays at 1 and centred.
     unsigned playEffect(const std::string& file, bool loop = false, float pitch = 1.0f, float pan = 0.0f,
                         float gain = 1.0f);
     void preloadEffect(const std::string& file);

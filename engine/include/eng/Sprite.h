@@ -59,7 +59,8 @@ public:
     bool initWithFile(const std::string& file, const Rect& rect);
     bool initWithTexture(Texture* texture, const Rect& rect);
 
-    // Replaces the texture and shows the whole of it.
+    // Replaces the texture and keeps the texture rectangle (re-skins swap pictures of one size);
+    // a sprite without a rectangle yet shows the whole picture.
     void setTexture(const std::string& file);
     void setTexture(Texture* texture);
     Texture* getTexture() const { return texture_; }

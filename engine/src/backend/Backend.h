@@ -35,20 +35,27 @@ public:
     static void uninstall();
 
     virtual Size frameSize() const = 0;
-    // Loads a picture; null when the file is missing or unreadable.
+    // Names the window (View::create passes the game's title).
+    virtual void setTitle(const std::string& title) {}
+    // Loads a picture (autoreleased); null when the file is missing or unreadable.
     virtual Texture* loadTexture(const std::string& fullPath) = 0;
-    // A visible stand-in for a missing picture.
+    // A visible stand-in for a missing picture (autoreleased).
     virtual Texture* placeholderTexture(const std::string& name) = 0;
     // Renders text into a new texture (autoreleased); null when the font cannot be opened.
     virtual Texture* renderText(const std::string& utf8, const TextStyle& style) = 0;
-    // Draws the scene (clear, visit, present). Headless keeps the pixels for reading.
+    // The director's per-frame draw (clear, visit, present). Headless skips it: it draws only
+    // when a picture is asked for, so stepping the clock costs no rendering.
     virtual void drawFrame(Scene* scene) = 0;
+    // Draws the scene now and writes the frame as a PNG; false on failure.
+    virtual bool saveFrame(Scene* scene, const std::string& path) = 0;
     // Audio: true when the effect started.
     virtual bool playSound(const std::string& fullPath, bool loop, float gain) = 0;
     virtual void preloadSound(const std::string& fullPath) = 0;
     virtual void pauseAllSounds() = 0;
     virtual void resumeAllSounds() = 0;
     virtual void stopAllSounds() = 0;
+    // A message to the player (desktop: a dialog). The caller has already logged it.
+    virtual void showMessage(const std::string& title, const std::string& message) {}
 };
 
 }  // namespace eng

@@ -1,0 +1,28 @@
+#pragma once
+// Classification of a tile code (row * 16 + number), for the brain's plain-data forms that
+// work without tile objects. Agrees with Sparrow's queries on every code.
+
+namespace TileCode {
+
+// Kinds as Sparrow::getType gives them.
+constexpr int kDots = 0, kBamboo = 1, kCharacters = 2, kWinds = 3, kFlowers = 4, kDragons = 5;
+constexpr int kWhite = 49, kRed = 50, kGreen = 51, kEast = 52, kSouth = 53, kWest = 54, kNorth = 55;
+
+constexpr int kind(int code) { return (code >= kWhite && code <= kGreen) ? kDragons : (code >> 4) & 15; }
+// 1 to 9 for suits, 1 to 4 east to north, 1 to 3 white to green, 1 to 8 for flowers.
+constexpr int value(int code) { return kind(code) == kWinds ? (code & 15) - 3 : code & 15; }
+constexpr bool isSuited(int code) { return kind(code) <= kCharacters; }
+constexpr bool isWind(int code) { return kind(code) == kWinds; }
+constexpr bool isDragon(int code) { return kind(code) == kDragons; }
+constexpr bool isHonour(int code) { return isWind(code) || isDragon(code); }
+constexpr bool isGreen(int code) {
+    return code == 18 || code == 19 || code == 20 || code == 22 || code == 24 || code == kGreen;
+}
+// Terminals and honours: the thirteen orphan kinds.
+constexpr bool isOrphan(int code) {
+    return code == 1 || code == 9 || code == 17 || code == 25 || code == 33 || code == 41 ||
+           (code >= kWhite && code <= kNorth);
+}
+constexpr int make(int kindOfSuit, int number) { return kindOfSuit * 16 + number; }
+
+}  // namespace TileCode

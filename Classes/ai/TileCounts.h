@@ -1,0 +1,47 @@
+#pragma once
+// A hand as the number of tiles held of each code: the form the fast searches work on. Keeps a
+// packed copy of the counts (three bits per suit or honour code, one per flower) as a search key.
+#include <cstdint>
+#include <vector>
+
+class TileCounts {
+public:
+    static constexpr int kCodes = 80;  // every code below 80; flowers end at 72
+
+    TileCounts() = default;
+    explicit TileCounts(const std::vector<int>& codes) {
+        for (int c : codes) add(c);
+    }
+
+    int count(int code) const { return counts_[code]; }
+    int size() const { return size_; }
+    void add(int code, int n = 1) { change(code, n); }
+    void remove(int code, int n = 1) { change(code, -n); }
+
+    uint64_t key0() const { return key_[0]; }
+    uint64_t key1() const { return key_[1]; }
+
+private:
+    static bool isTile(int code) {
+        int number = code & 15;
+        return (code < 48 && number >= 1 && number <= 9) || (code >= 49 && code <= 55) || (code >= 65 && code <= 72);
+    }
+    // Dots and bamboo fill the first word, characters, honours and flowers the second.
+    static int word(int code) { return code < 32 ? 0 : 1; }
+    static int shift(int code) {
+        if (code < 16) return (code - 1) * 3;
+        if (code < 32) return 27 + (code - 17) * 3;
+        if (code < 48) return (code - 33) * 3;
+        if (code < 64) return 27 + (code - 49) * 3;
+        return 48 + (code - 65);
+    }
+    void change(int code, int n) {
+        counts_[code] = static_cast<uint8_t>(counts_[code] + n);
+        size_ += n;
+        if (isTile(code)) key_[word(code)] += static_cast<uint64_t>(static_cast<int64_t>(n)) << shift(code);
+    }
+
+    uint8_t counts_[kCodes] = {};
+    int size_ = 0;
+    uint64_t key_[2] = {0, 0};
+};

@@ -1,0 +1,955 @@
+#include "scoring/ScoringHand.h"
+
+#include <algorithm>
+
+#include "ai/TileCode.h"
+#include "eng/Log.h"
+#include "scoring/CNPlayer.h"
+#include "tiles/CHI.h"
+#include "tiles/GANG.h"
+#include "tiles/PENG.h"
+#include "tiles/Sparrow.h"
+#include "tiles/TypeContainer.h"
+
+namespace {
+
+using Counts = SetSplitter::Counts;
+using Meld = ScoringHand::Meld;
+using Record = ScoringHand::Record;
+constexpr int kSlots = SetSplitter::kSlots;
+
+constexpr int kDots = TileCode::kDots, kBamboo = TileCode::kBamboo, kCharacters = TileCode::kCharacters;
+constexpr int kWinds = TileCode::kWinds, kDragons = TileCode::kDragons;
+constexpr int kSuitBase[3] = {1, 17, 33};  // by kind: dots, bamboo, characters
+constexpr int kOrphans[13] = {1, 9, 17, 25, 33, 41, 49, 50, 51, 52, 53, 54, 55};
+
+int slot(int code) { return code > 0 && code < kSlots ? code : 0; }
+int kindOf(int code) { return TileCode::kind(code); }
+int valueOf(int code) { return TileCode::value(code); }
+bool suited(int code) { return TileCode::isSuited(code); }
+bool honour(int code) { return TileCode::isHonour(code); }
+bool terminal(int code) { return suited(code) && (valueOf(code) == 1 || valueOf(code) == 9); }
+bool reversible(int code) {
+    const int v = valueOf(code);
+    switch (kindOf(code)) {
+    case kDots: return v != 6 && v != 7;
+    case kBamboo: return v == 2 || v == 4 || v == 5 || v == 6 || v == 8 || v == 9;
+    case kDragons: return v == 1;
+    default: return false;
+    }
+}
+
+int code(const Sparrow* tile) { return tile ? tile->code : 0; }
+
+template <class Record3>
+Meld meldOf(const Record3* r) {
+    return {{code(r->first), code(r->second), code(r->third), 0}, 3, false};
+}
+
+Meld meldOf(const GANG* g) {
+    return {{code(g->first), code(g->second), code(g->third), code(g->fourth)}, 4,
+            g->first && g->first->state == COVER};
+}
+
+template <class List, class Out>
+int copyCapped(const List& list, Out* out, const char* what) {
+    int n = 0;
+    for (auto* item : list) {
+        if (n == Record::kMax) {
+            eng::log("分解记录的%s超过四组", what);
+            break;
+        }
+        out[n++] = item;
+    }
+    return n;
+}
+
+// The rank tables of one tile selection: suited ranks per kind, and each honour code.
+struct KnitCounts {
+    int rank[3][10] = {};
+    int honours[7] = {};
+    explicit KnitCounts(const Counts counts) {
+        for (int c = 1; c < kSlots; ++c) {
+            if (counts[c] == 0) continue;
+            if (suited(c)) rank[kindOf(c)][valueOf(c)] += counts[c];
+            else if (honour(c) && c >= 49 && c <= 55) honours[c - 49] += counts[c];
+        }
+    }
+};
+
+// The three knitted groups 1-4-7, 2-5-8, 3-6-9 by their lowest rank.
+bool inGroup(int rank, int group) { return rank >= 1 && rank <= 9 && (rank - 1) % 3 == group; }
+
+// The group assignments to the three suits (dots, bamboo, characters), each group once.
+constexpr int kAssignments[6][3] = {{0, 1, 2}, {0, 2, 1}, {1, 0, 2}, {1, 2, 0}, {2, 0, 1}, {2, 1, 0}};
+
+// The assignment whose nine tiles are all present, or -1.
+int knittedStraight(const Counts counts) {
+    for (int a = 0; a < 6; ++a) {
+        bool all = true;
+        for (int suit = 0; suit < 3 && all; ++suit)
+            for (int r = kAssignments[a][suit] + 1; r <= 9 && all; r += 3)
+                all = counts[kSuitBase[suit] + r - 1] > 0;
+        if (all) return a;
+    }
+    return -1;
+}
+
+// Three tiles that are one set: equal codes, or a legal chow.
+bool isSentence(const Counts counts, int size) {
+    if (size != 3) return false;
+    for (int c = 1; c < kSlots; ++c) {
+        if (counts[c] == 0) continue;
+        if (counts[c] == 3) return true;
+        return SetSplitter::startsChow(c) && counts[c] == 1 && counts[c + 1] == 1 && counts[c + 2] == 1;
+    }
+    return false;
+}
+
+}  // namespace
+
+void ScoringHand::load(const CNPlayer& player) {
+    hasWinning_ = player.winningSparrow != nullptr;
+    winning_ = code(player.winningSparrow);
+    drawn_ = player.drawnSparrow != nullptr;
+    winningIsDrawn_ = drawn_ && player.drawnSparrow == player.winningSparrow;
+    menFeng_ = player.menFeng;
+    quanFeng_ = player.quanFeng;
+
+    hand_.clear();
+    std::fill(std::begin(handCounts_), std::end(handCounts_), 0);
+    for (const Sparrow* tile : player.hand) {
+        hand_.push_back(tile->code);
+        ++handCounts_[slot(tile->code)];
+    }
+    std::copy(std::begin(handCounts_), std::end(handCounts_), std::begin(counts_));
+    concealedSize_ = static_cast<int>(hand_.size());
+    if (hasWinning_) {
+        ++counts_[slot(winning_)];
+        ++concealedSize_;
+    }
+
+    chis_.clear();
+    pengs_.clear();
+    gangs_.clear();
+    for (const CHI* c : player.chiArray) chis_.push_back(meldOf(c));
+    for (const PENG* p : player.pengArray) pengs_.push_back(meldOf(p));
+    for (const GANG* g : player.gangArray) gangs_.push_back(meldOf(g));
+
+    // The full list: the concealed tiles, every chow and pung tile, and three tiles of a kong.
+    std::fill(std::begin(kindCounts_), std::end(kindCounts_), 0);
+    for (int c = 0; c < kSlots; ++c) kindCounts_[kindOf(c) % 6] += counts_[c];
+    for (const std::vector<Meld>* list : {&chis_, &pengs_, &gangs_})
+        for (const Meld& m : *list)
+            for (int i = 0; i < 3; ++i) ++kindCounts_[kindOf(m.codes[i]) % 6];
+
+    records_.resize(player.types.size());
+    size_t n = 0;
+    for (const TypeContainer* t : player.types) {
+        Record& r = records_[n++];
+        r.pair = t->jiang.empty() ? -1 : t->jiang[0]->code;
+        const PENG* pungs[Record::kMax];
+        const CHI* chows[Record::kMax];
+        const GANG* kongs[Record::kMax];
+        r.keCount = copyCapped(t->keList, pungs, "刻子");
+        for (int i = 0; i < r.keCount; ++i) r.ke[i] = code(pungs[i]->first);
+        r.pengCount = copyCapped(t->pengList, pungs, "碰");
+        for (int i = 0; i < r.pengCount; ++i) r.peng[i] = code(pungs[i]->first);
+        r.gangCount = copyCapped(t->gangList, kongs, "杠");
+        for (int i = 0; i < r.gangCount; ++i) r.gang[i] = meldOf(kongs[i]);
+        r.shunCount = copyCapped(t->shunList, chows, "顺子");
+        for (int i = 0; i < r.shunCount; ++i) r.shun[i] = meldOf(chows[i]);
+        r.chiCount = copyCapped(t->chiList, chows, "吃");
+        for (int i = 0; i < r.chiCount; ++i) r.chi[i] = meldOf(chows[i]);
+    }
+}
+
+// ---------------------------------------------------------------- helpers
+
+template <class Rule>
+bool ScoringHand::anyRecord(Rule rule) const {
+    for (const Record& r : records_)
+        if (rule(r)) return true;
+    return false;
+}
+
+// The range selection: the concealed tiles, all three tiles of each chow, and the first tile
+// of each pung and kong.
+template <class Rule>
+bool ScoringHand::everyRangeTile(Rule rule) const {
+    if (!hasWinning_) return false;
+    for (int c = 0; c < kSlots; ++c)
+        if (counts_[c] && !rule(c)) return false;
+    for (const Meld& m : chis_)
+        for (int i = 0; i < 3; ++i)
+            if (!rule(m.codes[i])) return false;
+    for (const Meld& m : pengs_)
+        if (!rule(m.codes[0])) return false;
+    for (const Meld& m : gangs_)
+        if (!rule(m.codes[0])) return false;
+    return true;
+}
+
+// The pung selection: the concealed tiles and the first tile of each pung and kong.
+template <class Rule>
+bool ScoringHand::everyPungTile(Rule rule) const {
+    if (!hasWinning_) return false;
+    for (int c = 0; c < kSlots; ++c)
+        if (counts_[c] && !rule(c)) return false;
+    for (const Meld& m : pengs_)
+        if (!rule(m.codes[0])) return false;
+    for (const Meld& m : gangs_)
+        if (!rule(m.codes[0])) return false;
+    return true;
+}
+
+// Some set of some record (found triplet, exposed pung, kong) passes the rule.
+template <class Rule>
+bool ScoringHand::anySet(Rule rule) const {
+    return anyRecord([&](const Record& r) {
+        for (int i = 0; i < r.keCount; ++i)
+            if (rule(r.ke[i])) return true;
+        for (int i = 0; i < r.pengCount; ++i)
+            if (rule(r.peng[i])) return true;
+        for (int i = 0; i < r.gangCount; ++i)
+            if (rule(r.gang[i].codes[0])) return true;
+        return false;
+    });
+}
+
+int ScoringHand::countSetsOfKind(const Record& r, int kind) const {
+    int n = 0;
+    for (int i = 0; i < r.keCount; ++i) n += kindOf(r.ke[i]) == kind;
+    for (int i = 0; i < r.pengCount; ++i) n += kindOf(r.peng[i]) == kind;
+    for (int i = 0; i < r.gangCount; ++i) n += kindOf(r.gang[i].codes[0]) == kind;
+    return n;
+}
+
+int ScoringHand::concealedTriplets(const Record& r) const {
+    int n = r.keCount;
+    for (int i = 0; i < r.gangCount; ++i) n += r.gang[i].concealed;
+    return n;
+}
+
+int ScoringHand::concealedKongs() const {
+    int n = 0;
+    for (const Meld& m : gangs_) n += m.concealed;
+    return n;
+}
+
+namespace {
+
+// The first tiles of a record's runs (exposed chows and found sequences alike).
+struct Starts {
+    int code[2 * Record::kMax];
+    int n = 0;
+    explicit Starts(const Record& r) {
+        for (int i = 0; i < r.chiCount; ++i) code[n++] = r.chi[i].codes[0];
+        for (int i = 0; i < r.shunCount; ++i) code[n++] = r.shun[i].codes[0];
+    }
+    int occurrences(int c) const { return static_cast<int>(std::count(code, code + n, c)); }
+    bool has(int c) const { return occurrences(c) > 0; }
+    // Some code occurs exactly k times.
+    bool someCodeTimes(int k) const {
+        for (int i = 0; i < n; ++i)
+            if (occurrences(code[i]) == k) return true;
+        return false;
+    }
+    // A suit start of this value in this suit.
+    bool suitHas(int kind, int value) const {
+        for (int i = 0; i < n; ++i)
+            if (suited(code[i]) && kindOf(code[i]) == kind && valueOf(code[i]) == value) return true;
+        return false;
+    }
+    int suitCount(int kind, int value) const {
+        int k = 0;
+        for (int i = 0; i < n; ++i) k += suited(code[i]) && kindOf(code[i]) == kind && valueOf(code[i]) == value;
+        return k;
+    }
+    // Values v, v + step, v + 2 step held by the three suits, one each.
+    bool threeSuits(int step) const {
+        for (int v = 1; v + 2 * step <= 9; ++v)
+            for (const auto& a : kAssignments)
+                if (suitHas(a[0], v) && suitHas(a[1], v + step) && suitHas(a[2], v + 2 * step)) return true;
+        return false;
+    }
+};
+
+// The triplet tiles of a record: first tiles of its triplets, pungs and kongs, in that order.
+struct TripletTiles {
+    int code[3 * Record::kMax];
+    int n = 0;
+    explicit TripletTiles(const Record& r) {
+        for (int i = 0; i < r.keCount; ++i) code[n++] = r.ke[i];
+        for (int i = 0; i < r.pengCount; ++i) code[n++] = r.peng[i];
+        for (int i = 0; i < r.gangCount; ++i) code[n++] = r.gang[i].codes[0];
+    }
+    bool has(int c) const { return std::find(code, code + n, c) != code + n; }
+    // A suited code followed by length - 1 consecutive codes.
+    bool stepRun(int length) const {
+        for (int i = 0; i < n; ++i) {
+            if (!suited(code[i])) continue;
+            bool all = true;
+            for (int k = 1; k < length && all; ++k) all = has(code[i] + k);
+            if (all) return true;
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+// ---------------------------------------------------------------- special shapes
+
+bool ScoringHand::qiDui(const Counts counts) {
+    int couples = 0;
+    for (int c = 0; c < kSlots; ++c) couples += counts[c] == 2 ? 1 : counts[c] == 4 ? 2 : 0;
+    return couples == 7;
+}
+
+bool ScoringHand::shiSanYao(const Counts counts) {
+    int sum = 0;
+    for (int c : kOrphans) {
+        if (counts[c] == 0) return false;
+        sum += counts[c];
+    }
+    return sum == 14;
+}
+
+bool ScoringHand::qiXingBuKao(const Counts counts) {
+    KnitCounts k(counts);
+    for (int h : k.honours)
+        if (h != 1) return false;
+    int size[3] = {};
+    for (int suit = 0; suit < 3; ++suit)
+        for (int r = 1; r <= 9; ++r) {
+            if (k.rank[suit][r] > 1) return false;
+            size[suit] += k.rank[suit][r];
+        }
+    int sorted[3] = {size[0], size[1], size[2]};
+    std::sort(sorted, sorted + 3);
+    const bool sizes322 = sorted[0] == 2 && sorted[1] == 2 && sorted[2] == 3;
+    const bool sizes331 = sorted[0] == 1 && sorted[1] == 3 && sorted[2] == 3;
+    if (!sizes322 && !sizes331) return false;
+    // Every rank of a suit in one group.
+    auto within = [&](int suit, int group) {
+        for (int r = 1; r <= 9; ++r)
+            if (k.rank[suit][r] && !inGroup(r, group)) return false;
+        return true;
+    };
+    int primary = -1;
+    for (int suit : {kCharacters, kDots, kBamboo})
+        if (primary < 0 && size[suit] == 3) primary = suit;
+    int group = -1;
+    for (int g = 0; g < 3; ++g)
+        if (within(primary, g)) group = g;
+    if (group < 0) return false;
+    const int g1 = (group + 1) % 3, g2 = (group + 2) % 3;
+    int others[2], n = 0;
+    for (int suit : {kCharacters, kDots, kBamboo})
+        if (suit != primary) others[n++] = suit;
+    if (sizes322)
+        return (within(others[0], g1) && within(others[1], g2)) || (within(others[0], g2) && within(others[1], g1));
+    const int three = size[others[0]] == 3 ? others[0] : others[1];
+    const int one = three == others[0] ? others[1] : others[0];
+    return (within(three, g1) && within(one, g2)) || (within(three, g2) && within(one, g1));
+}
+
+bool ScoringHand::quanBuKao(const Counts counts) {
+    KnitCounts k(counts);
+    for (int h : k.honours)
+        if (h > 1) return false;
+    for (int suit = 0; suit < 3; ++suit)
+        for (int r = 1; r <= 9; ++r)
+            if (k.rank[suit][r] > 1) return false;
+    for (int r = 1; r <= 9; ++r)
+        for (int suit = 0; suit < 3; ++suit) {
+            if (!k.rank[suit][r]) continue;
+            for (int other = 0; other < 3; ++other)
+                if (other != suit && k.rank[other][r]) return false;
+            for (int s = 1; s <= 9; ++s)
+                if (k.rank[suit][s] && !inGroup(s, (r - 1) % 3)) return false;
+        }
+    return true;
+}
+
+bool ScoringHand::zuHeLong(const Counts counts) {
+    const int a = knittedStraight(counts);
+    if (a < 0) return false;
+    Counts rest;
+    int size = 0;
+    std::copy(counts, counts + kSlots, rest);
+    for (int suit = 0; suit < 3; ++suit)
+        for (int r = kAssignments[a][suit] + 1; r <= 9; r += 3) --rest[kSuitBase[suit] + r - 1];
+    for (int c = 0; c < kSlots; ++c) size += rest[c];
+    if (size == 2) {
+        for (int c = 0; c < kSlots; ++c)
+            if (rest[c] == 2) return true;
+        return false;
+    }
+    if (size != 5) return false;
+    for (int c = 0; c < kSlots; ++c) {
+        if (rest[c] < 2) continue;
+        rest[c] -= 2;
+        const bool set = isSentence(rest, 3);
+        rest[c] += 2;
+        if (set) return true;
+    }
+    return false;
+}
+
+bool ScoringHand::isQiDui() const { return hasWinning_ && qiDui(counts_); }
+
+bool ScoringHand::isLianQiDui() const {
+    if (!hasWinning_ || !isQiDui() || !isQingYiSe()) return false;
+    // One tile per code after thinning (a code held four times keeps two), in ascending order.
+    int previous = -1;
+    for (int c = 0; c < kSlots; ++c) {
+        const int kept = (counts_[c] + 1) / 2;
+        if (kept == 0) continue;
+        if (kept > 1 || (previous >= 0 && c != previous + 1)) return false;
+        previous = c;
+    }
+    return true;
+}
+
+bool ScoringHand::isShiSanYao() const { return hasWinning_ && shiSanYao(counts_); }
+
+bool ScoringHand::isJiuLianBaoDeng() const {
+    if (!hasWinning_ || hasMeld()) return false;
+    int suit = -1;
+    for (int kind : {kDots, kBamboo, kCharacters}) {
+        int n = 0;
+        for (int c : hand_) n += kindOf(c) == kind;
+        if (suit < 0 && n == static_cast<int>(hand_.size())) suit = kind;
+    }
+    if (suit < 0 || kindOf(winning_) != suit) return false;
+    static const int kGates[10] = {0, 3, 1, 1, 1, 1, 1, 1, 1, 3};
+    for (int r = 1; r <= 9; ++r)
+        if (handCounts_[kSuitBase[suit] + r - 1] != kGates[r]) return false;
+    return true;
+}
+
+bool ScoringHand::isQiXingBuKao() const { return hasWinning_ && !hasMeld() && qiXingBuKao(counts_); }
+
+bool ScoringHand::isQuanBuKao() const { return hasWinning_ && !hasMeld() && quanBuKao(counts_); }
+
+bool ScoringHand::isQuanBukaoLong() const { return hasWinning_ && knittedStraight(counts_) >= 0; }
+
+bool ScoringHand::isZuHeLong() const { return hasWinning_ && zuHeLong(counts_); }
+
+// ---------------------------------------------------------------- honours and terminals
+
+bool ScoringHand::isDaSiXi() const {
+    return anyRecord([&](const Record& r) { return countSetsOfKind(r, kWinds) == 4; });
+}
+
+bool ScoringHand::isDaSanYuan() const {
+    return anyRecord([&](const Record& r) { return countSetsOfKind(r, kDragons) == 3; });
+}
+
+bool ScoringHand::isXiaoSiXi() const {
+    return anyRecord([&](const Record& r) { return countSetsOfKind(r, kWinds) == 3 && kindOf(r.pair) == kWinds; });
+}
+
+bool ScoringHand::isXiaoSanYuan() const {
+    return anyRecord(
+        [&](const Record& r) { return countSetsOfKind(r, kDragons) == 2 && kindOf(r.pair) == kDragons; });
+}
+
+bool ScoringHand::isSanFengKe() const {
+    return anyRecord([&](const Record& r) { return countSetsOfKind(r, kWinds) == 3; });
+}
+
+bool ScoringHand::isShuangJianKe() const {
+    return anyRecord([&](const Record& r) { return countSetsOfKind(r, kDragons) == 2; });
+}
+
+bool ScoringHand::isJianKe() const {
+    return anyRecord([&](const Record& r) { return countSetsOfKind(r, kDragons) == 1; });
+}
+
+bool ScoringHand::isQuanFengKe() const {
+    return anySet([&](int c) { return kindOf(c) == kWinds && c == quanFeng_; });
+}
+
+bool ScoringHand::isMenFengKe() const {
+    return anySet([&](int c) { return kindOf(c) == kWinds && c == menFeng_; });
+}
+
+bool ScoringHand::isYaoJiuKe() const {
+    return anySet([&](int c) { return terminal(c) || (kindOf(c) == kWinds && c != menFeng_ && c != quanFeng_); });
+}
+
+bool ScoringHand::isQingYaoJiu() const {
+    return anyRecord([&](const Record& r) {
+        if (r.chiCount + r.shunCount > 0) return false;
+        for (int i = 0; i < r.keCount; ++i)
+            if (!terminal(r.ke[i])) return false;
+        for (int i = 0; i < r.pengCount; ++i)
+            if (!terminal(r.peng[i])) return false;
+        for (int i = 0; i < r.gangCount; ++i)
+            if (!terminal(r.gang[i].codes[0])) return false;
+        return terminal(r.pair);
+    });
+}
+
+bool ScoringHand::isHunYaoJiu() const {
+    if (!isPengPengHe()) return false;
+    return anyRecord([&](const Record& r) {
+        if (r.chiCount + r.shunCount > 0) return false;
+        bool honourSeen = false, terminalSeen = false;
+        auto judge = [&](int c) {
+            if (honour(c)) honourSeen = true;
+            else if (terminal(c)) terminalSeen = true;
+            else return false;
+            return true;
+        };
+        for (int i = 0; i < r.keCount; ++i)
+            if (!judge(r.ke[i])) return false;
+        for (int i = 0; i < r.pengCount; ++i)
+            if (!judge(r.peng[i])) return false;
+        for (int i = 0; i < r.gangCount; ++i)
+            if (!judge(r.gang[i].codes[0])) return false;
+        return judge(r.pair) && honourSeen && terminalSeen;
+    });
+}
+
+bool ScoringHand::isQuanDaiYao() const {
+    auto edge = [](int c) { return valueOf(c) == 1 || valueOf(c) == 9; };
+    auto runOk = [&](const Meld& m) { return edge(m.codes[0]) || edge(m.codes[1]) || edge(m.codes[2]); };
+    auto setOk = [&](int c) { return honour(c) || edge(c); };
+    return anyRecord([&](const Record& r) {
+        for (int i = 0; i < r.chiCount; ++i)
+            if (!runOk(r.chi[i])) return false;
+        for (int i = 0; i < r.shunCount; ++i)
+            if (!runOk(r.shun[i])) return false;
+        for (int i = 0; i < r.keCount; ++i)
+            if (!setOk(r.ke[i])) return false;
+        for (int i = 0; i < r.pengCount; ++i)
+            if (!setOk(r.peng[i])) return false;
+        for (int i = 0; i < r.gangCount; ++i)
+            if (!setOk(r.gang[i].codes[0])) return false;
+        return setOk(r.pair);
+    });
+}
+
+bool ScoringHand::isZiYiSe() const {
+    if (!hasWinning_ || !chis_.empty()) return false;
+    for (int c = 0; c < kSlots; ++c)
+        if (counts_[c] && !honour(c)) return false;
+    for (const Meld& m : pengs_)
+        if (!honour(m.codes[0])) return false;
+    for (const Meld& m : gangs_)
+        if (!honour(m.codes[0])) return false;
+    return true;
+}
+
+// ---------------------------------------------------------------- suits and number ranges
+
+namespace {
+auto rankBetween(int low, int high) {
+    return [=](int c) { return suited(c) && valueOf(c) >= low && valueOf(c) <= high; };
+}
+}  // namespace
+
+bool ScoringHand::isQuanDa() const { return everyRangeTile(rankBetween(7, 9)); }
+bool ScoringHand::isQuanZhong() const { return everyRangeTile(rankBetween(4, 6)); }
+bool ScoringHand::isQuanXiao() const { return everyRangeTile(rankBetween(1, 3)); }
+bool ScoringHand::isDaYuWu() const { return everyRangeTile(rankBetween(6, 9)); }
+bool ScoringHand::isXiaoYuWu() const { return everyRangeTile(rankBetween(1, 4)); }
+bool ScoringHand::isTuiBuDao() const { return everyRangeTile(reversible); }
+bool ScoringHand::isLuYiSe() const { return everyRangeTile(TileCode::isGreen); }
+
+bool ScoringHand::isDuanYao() const {
+    return everyRangeTile([](int c) { return !honour(c) && !terminal(c); });
+}
+
+bool ScoringHand::isWuZi() const {
+    return everyPungTile([](int c) { return !honour(c); });
+}
+
+bool ScoringHand::isQuanShuangKe() const {
+    return isPengPengHe() && everyPungTile([](int c) { return suited(c) && valueOf(c) % 2 == 0; });
+}
+
+bool ScoringHand::isQingYiSe() const {
+    return hasWinning_ && (kindCounts_[kBamboo] == 14 || kindCounts_[kDots] == 14 || kindCounts_[kCharacters] == 14);
+}
+
+bool ScoringHand::isHunYiSe() const {
+    if (!hasWinning_ || kindCounts_[kWinds] + kindCounts_[kDragons] < 1) return false;
+    const int bamboo = kindCounts_[kBamboo], dots = kindCounts_[kDots], characters = kindCounts_[kCharacters];
+    if (bamboo >= 1) return dots + characters == 0;
+    if (dots >= 1) return characters == 0;
+    return characters >= 1;
+}
+
+bool ScoringHand::isWuMenQi() const {
+    if (!hasWinning_) return false;
+    for (int kind : {kBamboo, kDots, kCharacters, kWinds, kDragons})
+        if (kindCounts_[kind] < 1) return false;
+    return true;
+}
+
+bool ScoringHand::isQueYiMen() const {
+    if (!hasWinning_) return false;
+    int missing = 0;
+    for (int kind : {kBamboo, kDots, kCharacters}) missing += kindCounts_[kind] == 0;
+    return missing == 1;
+}
+
+bool ScoringHand::isQuanDaiWu() const {
+    auto five = [](int c) { return suited(c) && valueOf(c) == 5; };
+    auto runOk = [](const Meld& m) {
+        return suited(m.codes[0]) && (valueOf(m.codes[0]) == 5 || valueOf(m.codes[1]) == 5 || valueOf(m.codes[2]) == 5);
+    };
+    return anyRecord([&](const Record& r) {
+        for (int i = 0; i < r.chiCount; ++i)
+            if (!runOk(r.chi[i])) return false;
+        for (int i = 0; i < r.shunCount; ++i)
+            if (!runOk(r.shun[i])) return false;
+        for (int i = 0; i < r.keCount; ++i)
+            if (!five(r.ke[i])) return false;
+        for (int i = 0; i < r.pengCount; ++i)
+            if (!five(r.peng[i])) return false;
+        for (int i = 0; i < r.gangCount; ++i)
+            if (!five(r.gang[i].codes[0])) return false;
+        return five(r.pair);
+    });
+}
+
+// ---------------------------------------------------------------- sequences
+
+bool ScoringHand::isYiSeShuangLongHui() const {
+    if (!isQingYiSe()) return false;
+    return anyRecord([&](const Record& r) {
+        Starts s(r);
+        int ones = 0, sevens = 0;
+        for (int i = 0; i < s.n; ++i) {
+            ones += valueOf(s.code[i]) == 1;
+            sevens += valueOf(s.code[i]) == 7;
+        }
+        return ones == 2 && sevens == 2 && r.pair >= 0 && valueOf(r.pair) == 5;
+    });
+}
+
+bool ScoringHand::isYiSeSiTongShun() const {
+    return anyRecord([](const Record& r) { return Starts(r).someCodeTimes(4); });
+}
+
+bool ScoringHand::isYiSeSanTongShun() const {
+    return anyRecord([](const Record& r) { return Starts(r).someCodeTimes(3); });
+}
+
+bool ScoringHand::isQingLong() const {
+    return anyRecord([](const Record& r) {
+        Starts s(r);
+        for (int i = 0; i < s.n; ++i)
+            if (s.has(s.code[i] + 3) && s.has(s.code[i] + 6)) return true;
+        return false;
+    });
+}
+
+bool ScoringHand::isSanSeShuangLongHui() const {
+    return anyRecord([](const Record& r) {
+        Starts s(r);
+        auto edges = [&](int kind) { return s.suitCount(kind, 1) == 1 && s.suitCount(kind, 7) == 1; };
+        auto pairFive = [&](int kind) {
+            return r.pair >= 0 && suited(r.pair) && kindOf(r.pair) == kind && valueOf(r.pair) == 5;
+        };
+        if (edges(kCharacters) && edges(kBamboo) && pairFive(kDots)) return true;
+        if (edges(kCharacters)) return edges(kDots) && pairFive(kBamboo);
+        return edges(kDots) && edges(kBamboo) && pairFive(kCharacters);
+    });
+}
+
+bool ScoringHand::isYiSeSanBuGao() const {
+    return anyRecord([](const Record& r) {
+        Starts s(r);
+        for (int i = 0; i < s.n; ++i) {
+            const int c = s.code[i];
+            if (!suited(c)) continue;
+            if ((s.has(c + 1) && s.has(c + 2)) || (s.has(c + 2) && s.has(c + 4))) return true;
+        }
+        return false;
+    });
+}
+
+bool ScoringHand::isHuaLong() const {
+    return anyRecord([](const Record& r) { return Starts(r).threeSuits(3); });
+}
+
+bool ScoringHand::isSanSeSanTongShun() const {
+    return anyRecord([](const Record& r) { return Starts(r).threeSuits(0); });
+}
+
+bool ScoringHand::isSanSeSanBuGao() const {
+    return anyRecord([](const Record& r) { return Starts(r).threeSuits(1); });
+}
+
+bool ScoringHand::isPingHe() const {
+    return anyRecord([](const Record& r) { return r.chiCount + r.shunCount == 4 && r.pair >= 0 && suited(r.pair); });
+}
+
+bool ScoringHand::isYiBanGao() const {
+    return anyRecord([](const Record& r) {
+        Starts s(r);
+        for (int i = 0; i < s.n; ++i)
+            if (suited(s.code[i]) && s.occurrences(s.code[i]) >= 2) return true;
+        return false;
+    });
+}
+
+bool ScoringHand::isXiXiangFeng() const {
+    return anyRecord([](const Record& r) {
+        Starts s(r);
+        for (int i = 0; i < s.n; ++i)
+            for (int j = i + 1; j < s.n; ++j)
+                if (suited(s.code[i]) && suited(s.code[j]) && valueOf(s.code[i]) == valueOf(s.code[j]) &&
+                    kindOf(s.code[i]) != kindOf(s.code[j]))
+                    return true;
+        return false;
+    });
+}
+
+bool ScoringHand::isLianLiu() const {
+    return anyRecord([](const Record& r) {
+        Starts s(r);
+        for (int i = 0; i < s.n; ++i)
+            if (s.has(s.code[i] + 3)) return true;
+        return false;
+    });
+}
+
+bool ScoringHand::isLaoShaoFu() const {
+    return anyRecord([](const Record& r) {
+        Starts s(r);
+        for (int kind : {kDots, kBamboo, kCharacters})
+            if (s.suitHas(kind, 1) && s.suitHas(kind, 7)) return true;
+        return false;
+    });
+}
+
+bool ScoringHand::isYiSeSiBuGao() const {
+    if (!hasWinning_ || !pengs_.empty() || !gangs_.empty()) return false;
+    Counts all;
+    std::copy(std::begin(counts_), std::end(counts_), all);
+    for (const Meld& m : chis_)
+        for (int i = 0; i < 3; ++i) ++all[slot(m.codes[i])];
+    static const int kStep[6] = {1, 2, 3, 3, 2, 1};
+    static const int kStepTwo[9] = {1, 1, 2, 1, 2, 1, 2, 1, 1};
+    for (int p = 0; p < kSlots; ++p) {
+        if (all[p] < 2) continue;
+        all[p] -= 2;
+        int kind = -1;
+        bool oneSuit = true;
+        for (int c = 0; c < kSlots && oneSuit; ++c) {
+            if (!all[c]) continue;
+            if (!suited(c) || (kind >= 0 && kindOf(c) != kind)) oneSuit = false;
+            kind = kindOf(c);
+        }
+        bool holds = false;
+        if (oneSuit && kind >= 0) {
+            const uint8_t* v = all + kSuitBase[kind] - 1;  // v[1..9] by value
+            for (int start = 1; start <= 4 && !holds; ++start) {
+                bool match = true;
+                for (int r = 1; r <= 9 && match; ++r) {
+                    const int want = r >= start && r < start + 6 ? kStep[r - start] : 0;
+                    match = v[r] == want;
+                }
+                holds = match;
+            }
+            bool stepTwo = true;
+            for (int r = 1; r <= 9 && stepTwo; ++r) stepTwo = v[r] == kStepTwo[r - 1];
+            holds = holds || stepTwo;
+        }
+        all[p] += 2;
+        if (holds) return true;
+    }
+    return false;
+}
+
+// ---------------------------------------------------------------- triplets, kongs, concealment
+
+bool ScoringHand::isSiGang() const { return gangs_.size() == 4; }
+bool ScoringHand::isSanGang() const { return gangs_.size() == 3; }
+bool ScoringHand::isShuangAnGang() const { return concealedKongs() == 2; }
+bool ScoringHand::isShuangMingGang() const { return static_cast<int>(gangs_.size()) - concealedKongs() == 2; }
+bool ScoringHand::isMingGang() const { return static_cast<int>(gangs_.size()) - concealedKongs() == 1; }
+
+bool ScoringHand::isMingAnGang() const {
+    return concealedKongs() == 1 && static_cast<int>(gangs_.size()) - concealedKongs() == 1;
+}
+
+bool ScoringHand::isAnGang() const {
+    return anyRecord([](const Record& r) {
+        int n = 0;
+        for (int i = 0; i < r.gangCount; ++i) n += r.gang[i].concealed;
+        return n == 1;
+    });
+}
+
+bool ScoringHand::isSiAnKe() const {
+    return anyRecord([&](const Record& r) { return concealedTriplets(r) == 4; });
+}
+
+bool ScoringHand::isSanAnKe() const {
+    return anyRecord([&](const Record& r) { return concealedTriplets(r) == 3; });
+}
+
+bool ScoringHand::isShuangAnKe() const {
+    return anyRecord([&](const Record& r) { return concealedTriplets(r) == 2; });
+}
+
+bool ScoringHand::isYiSeSiJieGao() const {
+    return anyRecord([](const Record& r) { return TripletTiles(r).stepRun(4); });
+}
+
+bool ScoringHand::isYiSeSanJieGao() const {
+    return anyRecord([](const Record& r) { return TripletTiles(r).stepRun(3); });
+}
+
+bool ScoringHand::isSanTongKe() const {
+    return anyRecord([](const Record& r) {
+        TripletTiles t(r);
+        std::sort(t.code, t.code + t.n);
+        for (int a = 0; a < t.n; ++a)
+            for (int b = a + 1; b < t.n; ++b)
+                for (int c = b + 1; c < t.n; ++c) {
+                    const int x = t.code[a], y = t.code[b], z = t.code[c];
+                    if (suited(x) && suited(y) && suited(z) && valueOf(x) == valueOf(y) && kindOf(x) != kindOf(y) &&
+                        valueOf(y) == valueOf(z) && kindOf(y) != kindOf(z))
+                        return true;
+                }
+        return false;
+    });
+}
+
+bool ScoringHand::isShuangTongKe() const {
+    return anyRecord([](const Record& r) {
+        TripletTiles t(r);
+        for (int a = 0; a < t.n; ++a)
+            for (int b = a + 1; b < t.n; ++b)
+                if (suited(t.code[a]) && suited(t.code[b]) && valueOf(t.code[a]) == valueOf(t.code[b])) return true;
+        return false;
+    });
+}
+
+// Sorted by rank, so a lower rank always stands before a higher one: only the ranks and the
+// three different suits matter.
+bool ScoringHand::isSanSeSanJieGao() const {
+    return anyRecord([](const Record& r) {
+        TripletTiles t(r);
+        for (int a = 0; a < t.n; ++a)
+            for (int b = 0; b < t.n; ++b)
+                for (int c = 0; c < t.n; ++c) {
+                    const int x = t.code[a], y = t.code[b], z = t.code[c];
+                    if (suited(x) && suited(y) && suited(z) && valueOf(y) == valueOf(x) + 1 &&
+                        valueOf(z) == valueOf(y) + 1 && kindOf(x) != kindOf(y) && kindOf(z) != kindOf(y) &&
+                        kindOf(z) != kindOf(x))
+                        return true;
+                }
+        return false;
+    });
+}
+
+bool ScoringHand::isSiGuiYi() const {
+    if (isQiDui()) return false;
+    return anyRecord([](const Record& r) {
+        TripletTiles t(r);
+        auto inRun = [](const Meld& m, int c) { return m.codes[0] == c || m.codes[1] == c || m.codes[2] == c; };
+        for (int i = 0; i < t.n; ++i) {
+            for (int k = 0; k < r.chiCount; ++k)
+                if (inRun(r.chi[k], t.code[i])) return true;
+            for (int k = 0; k < r.shunCount; ++k)
+                if (inRun(r.shun[k], t.code[i])) return true;
+        }
+        return false;
+    });
+}
+
+bool ScoringHand::isPengPengHe() const {
+    if (!hasWinning_) return false;
+    const int melded = static_cast<int>(pengs_.size() + gangs_.size());
+    int triples = 0;
+    for (int c = 0; c < kSlots; ++c) triples += counts_[c] == 3;
+    for (int p = 0; p < kSlots; ++p) {
+        if (counts_[p] < 2) continue;
+        // Taking the pair out of p changes only p's own tally.
+        const int rest = triples - (counts_[p] == 3) + (counts_[p] - 2 == 3);
+        if (rest + melded == 4) return true;
+    }
+    return false;
+}
+
+bool ScoringHand::isQuanQiuRen() const {
+    return hasWinning_ && chis_.size() + pengs_.size() + gangs_.size() == 4 && !drawn_ && concealedSize_ == 2;
+}
+
+bool ScoringHand::isBuQiuRen() const {
+    return chis_.empty() && pengs_.empty() && concealedKongs() == static_cast<int>(gangs_.size()) && drawn_;
+}
+
+bool ScoringHand::isMenQianQing() const {
+    return chis_.empty() && pengs_.empty() && concealedKongs() == static_cast<int>(gangs_.size()) && !drawn_;
+}
+
+// ---------------------------------------------------------------- waits
+
+bool ScoringHand::isKanZhang() const {
+    if (!hasWinning_ || !suited(winning_)) return false;
+    const int w = winning_;
+    return anyRecord([w](const Record& r) {
+        int middles = 0;
+        for (int i = 0; i < r.shunCount; ++i) {
+            const Meld& s = r.shun[i];
+            if (s.codes[0] == w || s.codes[2] == w) return false;
+            middles += s.codes[1] == w;
+        }
+        for (int i = 0; i < r.keCount; ++i)
+            if (r.ke[i] == w) return false;
+        return middles == 1;
+    });
+}
+
+bool ScoringHand::isBianZhang() const {
+    if (!hasWinning_ || !suited(winning_) || (valueOf(winning_) != 3 && valueOf(winning_) != 7)) return false;
+    const int w = winning_;
+    // A 3 closes 1-2-3 from its last slot; a 7 opens 7-8-9 from its first.
+    const int edge = valueOf(w) == 3 ? 2 : 0;
+    return anyRecord([w, edge](const Record& r) {
+        int edges = 0;
+        for (int i = 0; i < r.shunCount; ++i) {
+            const Meld& s = r.shun[i];
+            for (int k = 0; k < 3; ++k) {
+                if (s.codes[k] != w) continue;
+                if (k != edge) return false;
+                ++edges;
+            }
+        }
+        for (int i = 0; i < r.keCount; ++i)
+            if (r.ke[i] == w) return false;
+        return edges == 1;
+    });
+}
+
+bool ScoringHand::isDanDiaoJiang() const {
+    if (!hasWinning_) return false;
+    const int w = winning_;
+    if (!anyRecord([w](const Record& r) { return r.pair == w; })) return false;
+    // Could the hand have waited on another tile's pair as well? Then the rest without that
+    // tile splits completely into sets.
+    Counts rest;
+    std::copy(std::begin(handCounts_), std::end(handCounts_), rest);
+    for (int c = 0; c < kSlots; ++c) {
+        if (!handCounts_[c] || c == slot(w)) continue;
+        --rest[c];
+        const bool splits = SetSplitter::splitsIntoSets(rest);
+        ++rest[c];
+        if (splits) return false;
+    }
+    return true;
+}
+
+bool ScoringHand::isZiMo() const { return winningIsDrawn_; }

@@ -1,0 +1,155 @@
+#pragma once
+// A plain snapshot of a Guobiao player's winning hand, taken once per evaluation, and the pattern
+// tests that need nothing but the hand: tiles, melds, decompositions and winds. The player's own
+// tests read the snapshot instead of walking tile objects and engine lists again for each of
+// the eighty patterns.
+#include <vector>
+
+#include "scoring/SetSplitter.h"
+
+class CNPlayer;
+
+class ScoringHand {
+public:
+    // The codes of one meld or found set, in record slot order.
+    struct Meld {
+        int codes[4];
+        int size;
+        bool concealed;  // kongs only: the first tile lies face down
+    };
+    // One decomposition record. Sets and runs are listed as the record lists them.
+    struct Record {
+        static constexpr int kMax = 4;
+        int pair;  // code of the pair's first tile; -1 without a pair
+        int keCount, pengCount, gangCount, shunCount, chiCount;
+        int ke[kMax];    // first codes of the found triplets
+        int peng[kMax];  // first codes of the exposed pungs
+        Meld gang[kMax];
+        Meld shun[kMax];
+        Meld chi[kMax];
+    };
+
+    // Re-reads everything the tests look at from the player.
+    void load(const CNPlayer& player);
+
+    // ---- list forms of the special shapes, on counts by code ----
+    static bool qiDui(const SetSplitter::Counts counts);
+    static bool shiSanYao(const SetSplitter::Counts counts);
+    static bool qiXingBuKao(const SetSplitter::Counts counts);
+    static bool quanBuKao(const SetSplitter::Counts counts);
+    static bool zuHeLong(const SetSplitter::Counts counts);
+
+    // ---- special shapes ----
+    bool isQiDui() const;
+    bool isLianQiDui() const;
+    bool isShiSanYao() const;
+    bool isJiuLianBaoDeng() const;
+    bool isQiXingBuKao() const;
+    bool isQuanBuKao() const;
+    bool isQuanBukaoLong() const;
+    bool isZuHeLong() const;
+    // ---- honours and terminals ----
+    bool isDaSiXi() const;
+    bool isDaSanYuan() const;
+    bool isXiaoSiXi() const;
+    bool isXiaoSanYuan() const;
+    bool isSanFengKe() const;
+    bool isShuangJianKe() const;
+    bool isJianKe() const;
+    bool isQuanFengKe() const;
+    bool isMenFengKe() const;
+    bool isYaoJiuKe() const;
+    bool isQingYaoJiu() const;
+    bool isHunYaoJiu() const;
+    bool isQuanDaiYao() const;
+    bool isZiYiSe() const;
+    // ---- suits and number ranges ----
+    bool isQuanDa() const;
+    bool isQuanZhong() const;
+    bool isQuanXiao() const;
+    bool isDaYuWu() const;
+    bool isXiaoYuWu() const;
+    bool isTuiBuDao() const;
+    bool isLuYiSe() const;
+    bool isDuanYao() const;
+    bool isWuZi() const;
+    bool isQuanShuangKe() const;
+    bool isQingYiSe() const;
+    bool isHunYiSe() const;
+    bool isWuMenQi() const;
+    bool isQueYiMen() const;
+    bool isQuanDaiWu() const;
+    // ---- sequences ----
+    bool isYiSeShuangLongHui() const;
+    bool isYiSeSiTongShun() const;
+    bool isYiSeSiBuGao() const;
+    bool isYiSeSanTongShun() const;
+    bool isQingLong() const;
+    bool isSanSeShuangLongHui() const;
+    bool isYiSeSanBuGao() const;
+    bool isHuaLong() const;
+    bool isSanSeSanTongShun() const;
+    bool isSanSeSanBuGao() const;
+    bool isPingHe() const;
+    bool isYiBanGao() const;
+    bool isXiXiangFeng() const;
+    bool isLianLiu() const;
+    bool isLaoShaoFu() const;
+    // ---- triplets, kongs and concealment ----
+    bool isSiGang() const;
+    bool isSanGang() const;
+    bool isShuangAnGang() const;
+    bool isShuangMingGang() const;
+    bool isMingGang() const;
+    bool isAnGang() const;
+    bool isMingAnGang() const;
+    bool isSiAnKe() const;
+    bool isSanAnKe() const;
+    bool isShuangAnKe() const;
+    bool isYiSeSiJieGao() const;
+    bool isYiSeSanJieGao() const;
+    bool isSanSeSanJieGao() const;
+    bool isSanTongKe() const;
+    bool isShuangTongKe() const;
+    bool isSiGuiYi() const;
+    bool isPengPengHe() const;
+    bool isQuanQiuRen() const;
+    bool isBuQiuRen() const;
+    bool isMenQianQing() const;
+    // ---- waits ----
+    bool isBianZhang() const;
+    bool isKanZhang() const;
+    bool isDanDiaoJiang() const;
+    bool isZiMo() const;
+
+    int winningCode() const { return winning_; }
+    bool hasWinning() const { return hasWinning_; }
+
+private:
+    bool hasMeld() const { return !chis_.empty() || !pengs_.empty() || !gangs_.empty(); }
+    int concealedKongs() const;
+    template <class Rule>
+    bool anyRecord(Rule rule) const;
+    template <class Rule>
+    bool everyRangeTile(Rule rule) const;
+    template <class Rule>
+    bool everyPungTile(Rule rule) const;
+    int countSetsOfKind(const Record& r, int kind) const;
+    int concealedTriplets(const Record& r) const;
+    template <class Rule>
+    bool anySet(Rule rule) const;
+
+    bool hasWinning_ = false;
+    int winning_ = 0;
+    bool drawn_ = false;
+    bool winningIsDrawn_ = false;
+    int menFeng_ = 0;
+    int quanFeng_ = 0;
+    std::vector<int> hand_;          // codes of the standing tiles, in hand order
+    SetSplitter::Counts handCounts_{};  // the hand alone
+    SetSplitter::Counts counts_{};      // the hand plus the winning tile
+    int concealedSize_ = 0;
+    std::vector<Meld> chis_, pengs_, gangs_;
+    int kindCounts_[6] = {};  // the full list by tile kind: every meld tile, a kong as three
+    std::vector<Record> records_;
+};

@@ -1,0 +1,70 @@
+#pragma once
+// Splitting tile counts into sets (triplets and chows of one suit), on plain counts by code.
+// They answer what the exhaustive searches over tile lists answer, without their cost: chows
+// never cross a suit and triplets are single codes, so each suit is solved on its own from its
+// lowest tile up, where that tile can only open a triplet or a chow.
+#include <cstdint>
+
+
+class SetSplitter {
+public:
+    // Tile counts indexed by code; every real code (1..72) fits.
+    static constexpr int kSlots = 80;
+    using Counts = uint8_t[kSlots];
+
+    // A legal chow may start here: three consecutive codes of one suit.
+    static constexpr bool startsChow(int code) { return code > 0 && code < 48 && (code & 15) >= 1 && (code & 15) <= 7; }
+
+    // Every tile goes into some set (an empty table splits).
+    static bool splitsIntoSets(const Counts counts);
+
+    // One complete split of a set-sized rest: triplet codes and chow starts, both ascending.
+    struct Split {
+        int triplets[4];
+        int tripletCount;
+        int chows[4];
+        int chowCount;
+    };
+    // Calls visit(split) for every distinct split of counts into sets, in the order a depth-first
+    // search finds them that tries triplets before chows, lower tiles first, at every level.
+    // At most four sets are reported per split; counts with more tiles report nothing.
+    template <class Visit>
+    static void forEachSplit(const Counts counts, Visit&& visit);
+
+private:
+    static bool chowsOnly(uint8_t* counts, Split& split);
+    template <class Visit>
+    static void withTriplets(uint8_t* counts, int from, Split& split, Visit& visit);
+};
+
+template <class Visit>
+void SetSplitter::forEachSplit(const Counts counts, Visit&& visit) {
+    uint8_t work[kSlots];
+    int tiles = 0;
+    for (int c = 0; c < kSlots; ++c) {
+        work[c] = counts[c];
+        tiles += counts[c];
+    }
+    if (tiles % 3 != 0 || tiles > 12) return;
+    Split split{};
+    withTriplets(work, 1, split, visit);
+}
+
+template <class Visit>
+void SetSplitter::withTriplets(uint8_t* counts, int from, Split& split, Visit& visit) {
+    // Every split holding a further triplet c is found before the splits that make no more
+    // triplets; the latter are unique, since chows alone split counts in one way only.
+    for (int c = from; c < kSlots; ++c) {
+        if (counts[c] < 3) continue;
+        counts[c] -= 3;
+        split.triplets[split.tripletCount++] = c;
+        withTriplets(counts, c + 1, split, visit);
+        --split.tripletCount;
+        counts[c] += 3;
+    }
+    uint8_t rest[kSlots];
+    for (int c = 0; c < kSlots; ++c) rest[c] = counts[c];
+    split.chowCount = 0;
+    if (chowsOnly(rest, split)) visit(static_cast<const Split&>(split));
+    split.chowCount = 0;
+}

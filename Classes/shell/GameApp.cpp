@@ -1,0 +1,47 @@
+#include "shell/GameApp.h"
+
+#include "shell/MainScene.h"
+
+GameApp* GameApp::getInstance() {
+    return static_cast<GameApp*>(eng::Application::getInstance());
+}
+
+GameDesk* GameApp::getDesk() {
+    const GameApp* app = getInstance();
+    return app && app->mainScene ? app->mainScene->desk : nullptr;
+}
+
+void GameApp::initViewAttributes() {
+    eng::setViewAttributes(eng::ViewAttributes{8, 8, 8, 8, 24, 8});
+}
+
+bool GameApp::applicationDidFinishLaunching() {
+    eng::Director& director = eng::Director::get();
+    if (!director.getView()) director.setView(eng::View::create("Zandrelle"));
+    gameKind = 4;
+    sceneState = 2;
+    adCounter = 0;
+    shopEnabled = false;
+
+    const int systemDefault = eng::getCurrentLanguage() == eng::LanguageType::Chinese ? 2 : 0;
+    eng::Settings& settings = eng::Settings::get();
+    settings.setIntegerForKey("language", settings.getIntegerForKey("language", systemDefault));
+
+    director.setDisplayStats(false);
+    director.setAnimationInterval(1.0 / 60);
+    const eng::Size frame = director.getView()->getFrameSize();
+    director.getView()->setDesignResolutionSize(frame.width, frame.height, eng::ResolutionPolicy::ExactFit);
+    eng::log("w:%f,h:%f", frame.width, frame.height);
+
+    mainScene = MainScene::create();
+    director.runWithScene(mainScene);
+    return true;
+}
+
+void GameApp::applicationDidEnterBackground() {
+    eng::Director::get().stopAnimation();
+}
+
+void GameApp::applicationWillEnterForeground() {
+    eng::Director::get().startAnimation();
+}

@@ -1,0 +1,27 @@
+#pragma once
+#include "eng/Engine.h"
+
+class MainScene;
+class GameDesk;
+
+// The application object. Everything reaches the running table as GameApp -> mainScene -> desk.
+class GameApp : public eng::Application {
+public:
+    GameApp() = default;
+    ~GameApp() override = default;
+
+    static GameApp* getInstance();
+    // The running table, or null before the scene and its table exist.
+    static GameDesk* getDesk();
+
+    void initViewAttributes() override;
+    bool applicationDidFinishLaunching() override;
+    void applicationDidEnterBackground() override;
+    void applicationWillEnterForeground() override;
+
+    int gameKind = 0;
+    int sceneState = 0;
+    int adCounter = 0;
+    bool shopEnabled = false;
+    MainScene* mainScene = nullptr;  // owned by the director's running scene
+};

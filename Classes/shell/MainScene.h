@@ -1,0 +1,15 @@
+#pragma once
+#include "eng/Engine.h"
+
+class GameDesk;
+class StartLayer;
+
+// The one scene: the table, and the start menu above it.
+class MainScene : public eng::Scene {
+public:
+    static MainScene* create();
+    bool init() override;
+
+    GameDesk* desk = nullptr;          // a child of the scene
+    StartLayer* startLayer = nullptr;  // a child of the scene
+};

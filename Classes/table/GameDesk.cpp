@@ -1,0 +1,57 @@
+#include "table/GameDesk.h"
+
+#include "scoring/CNPlayer.h"
+#include "table/ActionPanel.h"
+#include "tiles/Player.h"
+#include "tiles/Sparrow.h"
+
+GameDesk* GameDesk::create() {
+    return eng::createAndInit<GameDesk>();
+}
+
+GameDesk::GameDesk() = default;
+
+GameDesk::~GameDesk() = default;
+
+bool GameDesk::init() {
+    if (!eng::Layer::init()) return false;
+    const eng::Size frame = eng::Director::get().getWinSize();
+    uiScale = frame.width / 2208.0f;
+
+    // Four of each suited and honour tile, one of each flower. Direction 4 draws nothing until
+    // the wall is laid out.
+    static const int kRowStarts[4] = {0x01, 0x11, 0x21, 0x31};
+    static const int kRowLengths[4] = {9, 9, 9, 7};
+    for (int row = 0; row < 4; ++row) {
+        for (int code = kRowStarts[row]; code < kRowStarts[row] + kRowLengths[row]; ++code) {
+            for (int copy = 0; copy < 4; ++copy) addDeskSparrow(code);
+        }
+    }
+    for (int code = 0x41; code <= 0x48; ++code) addDeskSparrow(code);
+
+    actionPanel = ActionPanel::create();
+    actionPanel->setPosition(frame.width + 791 * uiScale, 400 * uiScale);
+    addChild(actionPanel, 400);
+
+    gameStopped = true;
+    humanCanOut = false;
+    return true;
+}
+
+void GameDesk::addDeskSparrow(int code) {
+    Sparrow* tile = Sparrow::create(code);
+    tile->direction = 4;
+    deskSparrows.pushBack(tile);
+    addChild(tile);
+}
+
+void GameDesk::playerOutSparrow(Player* player, Sparrow* tile) {
+    if (player->seat != currentSeat) {
+        eng::log("出牌人与当前动作人不符！！！");
+        return;
+    }
+    if (discardLock) return;
+    discardLock = true;
+    humanCanOut = false;
+    lastOutSparrow = tile;
+}

@@ -1,0 +1,94 @@
+#pragma once
+#include <functional>
+
+#include "eng/Engine.h"
+
+class Sparrow;
+class CHI;
+class PENG;
+class GANG;
+class AI;
+
+// A seated player: the standing hand, the drawn fourteenth tile, the exposed melds in claim
+// order, and the motions of its own tiles. The tiles belong to the table; the lists retain them.
+class Player : public eng::Node {
+public:
+    static Player* create();
+    ~Player() override;
+    bool init() override;
+
+    // ---- hand, draw and discard ----
+    void reset();
+    void getSparrow(Sparrow* s);
+    void mo(Sparrow* s);
+    // Returns s, or null (and changes nothing) when s is neither a hand tile nor the drawn tile.
+    Sparrow* outSparrow(Sparrow* s);
+    void orderSparrow();
+    void shuffleSparrow();
+    void sparrowStandUp(float elapsed);
+    void showSparrow();
+    void hu(Sparrow* s);
+    bool isZiMoHu() const;
+    void reorderHandSparrow(eng::Node* node, void* data);
+    void reorderChild(Sparrow* s, int z);
+    float getDistance(eng::Vec2 a, eng::Vec2 b) const;
+    void addActionDelegate(void* desk);
+    void removeActionDelegate();
+    void setAI(AI* brain);
+
+    // ---- the human's touches ----
+    void sparrowUpdate(Sparrow* s);
+    void sparrowClick(Sparrow* s, bool quiet);
+
+    // ---- claims ----
+    bool canChi(Sparrow* s);
+    bool canPeng(Sparrow* s);
+    bool canGang(Sparrow* s);
+    eng::RefVector<CHI> getCanChiArray(Sparrow* s);
+    void chi(Sparrow* claimed, Sparrow* b, Sparrow* c);
+    void peng(Sparrow* s);
+    void gang(Sparrow* s);
+
+    // ---- layout ----
+    eng::Vec2 getActionStartPoint() const;
+    void adjustSparrows();
+    void animationHandSparrow();
+    float getHandPos(int k) const;
+    void adjustActions();
+
+    eng::RefVector<Sparrow> hand;
+    eng::RefVector<Sparrow> discards;
+    eng::RefVector<CHI> chiArray;
+    eng::RefVector<PENG> pengArray;
+    eng::RefVector<GANG> gangArray;
+    Sparrow* drawnSparrow = nullptr;  // not retained
+    float uiScale = 0;
+    int gangKind = 0;
+    int seat = 0;
+    void* actionDelegate = nullptr;  // the table, seat 0 only
+    AI* ai = nullptr;                // not owned
+    bool isMan = false;
+    eng::RefVector<eng::RefString> actionNames;
+    Sparrow* winningSparrow = nullptr;
+    int voiceIndex = 0;
+    bool hasHu = false;
+    bool isAfterGang = false;
+
+private:
+    void forEachHeldTile(const std::function<void(Sparrow*)>& f);
+    int meldCount() const;
+    int handZOrder(int k) const;
+    int meldZOrder(int t, bool kong) const;
+    float slotCoord(int k, int count) const;
+    eng::Vec2 handLinePoint(float coord) const;
+    eng::Vec2 insertSlot(int w) const;
+    void layHandAround(int gap);
+    void shiftTile(Sparrow* s, eng::Vec2 p);
+    void insertDrawnSparrow(int w, bool higher, bool ownSlotZ);
+    void mergeDrawnAfterGang();
+    void layoutAfterMeld();
+    bool sortHand();
+    int countInHand(int code) const;
+    int firstIndexOfCode(int code, int from = 0) const;
+    long findPeng(int code) const;
+};

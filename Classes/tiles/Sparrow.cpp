@@ -1,0 +1,320 @@
+#include "tiles/Sparrow.h"
+
+#include <cstdio>
+#include <string>
+
+#include "shell/GameApp.h"
+#include "table/ActionPanel.h"
+#include "table/GameDesk.h"
+#include "tiles/Player.h"
+
+namespace {
+
+const char* const kSideWords[4] = {"down", "right", "up", "left"};
+
+// How a face is cut from its picture.
+enum class Cut { None, Sheet, FlowerStrip };
+
+struct FacePicture {
+    std::string file;
+    Cut cut = Cut::None;
+};
+
+std::string sided(const char* format, const char* side) {
+    char name[64];
+    std::snprintf(name, sizeof name, format, side);
+    return name;
+}
+
+std::string bodyPicture(const Sparrow& t, const char* side) {
+    const bool down = t.direction == 0;
+    switch (t.state) {
+    case STAND:
+        if (!down) return sided("%s_stand.png", side);
+        if (!t.isBig) return "down_stand_small.png";
+        if (t.isGray) return sided("%s_stand_gray.png", side);
+        if (t.isMid) return sided("%s_stand_mid.png", side);
+        return sided("%s_stand.png", side);
+    case LIE:
+        if (down && t.isBig) return t.isGray ? "down_lie_big_gray.png" : "down_lie_big.png";
+        if (down && t.isMid) return "down_lie_mid.png";
+        return sided("%s_lie.png", side);
+    case PLAIN:
+        return sided("%s.png", side);
+    case COVER:
+        if (down && t.isBig) return sided("%s_cover_big.png", side);
+        if (down && t.isMid) return sided("%s_cover_mid.png", side);
+        return sided("%s_cover.png", side);
+    default:  // SMALL_LIE
+        return sided("%s_lie.png", side);
+    }
+}
+
+// The face sheet a tile's state and side call for. Flowers exist only on the human's flower
+// strips, so a flower that would be cut from a 9 x 4 sheet shows no face at all.
+FacePicture facePicture(const Sparrow& t, const char* side) {
+    const bool down = t.direction == 0;
+    const bool flower = t.getType() == HUA;
+    FacePicture sheet{"", Cut::Sheet};
+    switch (t.state) {
+    case STAND:
+        if (!down) return {};
+        if (t.isBig && t.isGray) sheet.file = "down_big_gray_sparrow.png";
+        else if (t.isBig && flower) return {"flower.png", Cut::FlowerStrip};
+        else if (t.isBig) sheet.file = "down_big_sparrow.png";
+        else if (flower) return {"flower_mid.png", Cut::FlowerStrip};
+        else sheet.file = "down_sparrow.png";
+        break;
+    case LIE:
+        if (down && flower) return {t.isBig ? "flower.png" : "flower_mid.png", Cut::FlowerStrip};
+        if (down && t.isBig) sheet.file = t.isGray ? "down_big_gray_sparrow.png" : "down_big_sparrow.png";
+        else if (down && t.isMid) sheet.file = "down_mid_sparrow.png";
+        else sheet.file = sided("%s_sparrow.png", side);
+        break;
+    case SMALL_LIE:
+        sheet.file = sided("%s_sparrow.png", side);
+        break;
+    default:  // PLAIN, COVER
+        return {};
+    }
+    if (flower) return {};
+    return sheet;
+}
+
+// The cell of the tile's code, or false when that cell would lie outside the picture
+// (code 0, the gaps between the rows, anything past the honours or the eighth flower).
+bool faceCell(const Sparrow& t, Cut cut, const eng::Texture& picture, eng::Rect& cell) {
+    const int number = t.code & 15;
+    const int row = t.code >> 4;
+    if (cut == Cut::FlowerStrip) {
+        if (t.getType() != HUA || number < 1 || number > 8) return false;
+        const int w = picture.getPixelsWide() / 8;
+        cell = eng::Rect(float((number - 1) * w), 0, float(w), float(picture.getPixelsHigh()));
+        return true;
+    }
+    if (number < 1 || number > 9 || row < 0 || row > 3) return false;
+    const int w = picture.getPixelsWide() / 9;
+    const int h = picture.getPixelsHigh() / 4;
+    cell = eng::Rect(float((number - 1) * w), float(row * h), float(w), float(h));
+    return true;
+}
+
+}  // namespace
+
+Sparrow* Sparrow::create() {
+    return eng::createAndInit<Sparrow>();
+}
+
+Sparrow* Sparrow::create(int code) {
+    Sparrow* tile = create();
+    if (tile) tile->code = code;
+    return tile;
+}
+
+Sparrow::~Sparrow() {
+    removeChild(bodySprite);
+    removeChild(faceSprite);
+}
+
+bool Sparrow::init() {
+    if (!eng::Layer::init()) return false;
+    state = STAND;
+    direction = 0;
+    code = 0;
+    isGray = false;
+    bodySprite = eng::Sprite::create();
+    faceSprite = eng::Sprite::create();
+    if (!bodySprite || !faceSprite) return false;
+    addChild(bodySprite);
+    addChild(faceSprite);
+    isBig = false;
+    isMid = false;
+    uiScale = eng::Director::get().getWinSize().width / 2208.0f;
+    setCascadeColorEnabled(true);
+    setTouchEnabled(true);
+    setSwallowTouches(false);
+    isDragging = false;
+    return true;
+}
+
+void Sparrow::update() {
+    if (direction < 0 || direction > 3) return;
+    if (state < STAND || state > SMALL_LIE) return;
+    const char* side = kSideWords[direction];
+    const float s = uiScale;
+    const bool small = state == SMALL_LIE;
+
+    eng::Texture* body = eng::TextureCache::get().addImage(bodyPicture(*this, side));
+    bodySprite->setTexture(body);
+    bodySprite->setTextureRect(eng::Rect(0, 0, float(body->getPixelsWide()), float(body->getPixelsHigh())));
+    bodySprite->setScale(small ? 0.6f * s : s);
+
+    const FacePicture face = facePicture(*this, side);
+    eng::Rect cell;
+    eng::Texture* sheet = face.cut == Cut::None ? nullptr : eng::TextureCache::get().addImage(face.file);
+    if (!sheet || !faceCell(*this, face.cut, *sheet, cell)) {
+        faceSprite->setVisible(false);
+        if (state == STAND) faceSprite->setScale(s);
+        return;
+    }
+    faceSprite->setVisible(true);
+    faceSprite->setTexture(sheet);
+    faceSprite->setTextureRect(cell);
+
+    if (state == STAND) {
+        faceSprite->setPosition(0, -20 * s);
+        faceSprite->setScale(s);
+    } else if (small) {
+        faceSprite->setPosition(0, 12 * s);
+        faceSprite->setScale(0.6f * s);
+    } else if (direction == 0 && getType() == HUA) {
+        faceSprite->setPosition(0, 20 * s);
+        faceSprite->setScale(isBig || isMid ? s : 0.73f * s);
+    } else if ((direction == 0 || direction == 2) && isBig) {
+        faceSprite->setPosition(0, 44 * s);
+        faceSprite->setScale(s);
+    } else {
+        faceSprite->setPosition(0, 20 * s);
+        faceSprite->setScale(s);
+    }
+}
+
+void Sparrow::setGray(bool gray) {
+    isGray = gray;
+    update();
+}
+
+SparrowKind Sparrow::getType() const {
+    if (code >= 49 && code <= 51) return JIAN;
+    return static_cast<SparrowKind>((code >> 4) & 15);
+}
+
+int Sparrow::getValue() const {
+    return getType() == FENG ? (code & 15) - 3 : code & 15;
+}
+
+bool Sparrow::isXuPai() const {
+    const SparrowKind kind = getType();
+    return kind == TONG || kind == TIAO || kind == WAN;
+}
+
+bool Sparrow::isZiPai() const {
+    const SparrowKind kind = getType();
+    return kind == FENG || kind == JIAN;
+}
+
+bool Sparrow::isBuDao() const {
+    const int value = getValue();
+    switch (getType()) {
+    case TONG: return value != 6 && value != 7;
+    case TIAO: return value == 2 || value == 4 || value == 5 || value == 6 || value == 8 || value == 9;
+    case JIAN: return value == 1;
+    default: return false;
+    }
+}
+
+bool Sparrow::isGreen() const {
+    if (isZiPai()) return code == 51;
+    const int value = getValue();
+    return getType() == TIAO && (value == 2 || value == 3 || value == 4 || value == 6 || value == 8);
+}
+
+void Sparrow::beginSmall() {
+    const float small = uiScale * (76.0f / 135.0f);
+    faceSprite->runAction(eng::act::spawn({eng::act::moveTo(0.3f, eng::Vec2(0, 20 * uiScale)),
+                                           eng::act::scaleTo(0.3f, small)}));
+    bodySprite->runAction(eng::act::scaleTo(0.3f, small));
+}
+
+void Sparrow::beginNormal() {
+    faceSprite->stopAllActions();
+    bodySprite->stopAllActions();
+    faceSprite->setScale(uiScale);
+    bodySprite->setScale(uiScale);
+}
+
+void Sparrow::disappear() {
+    eng::Action* fade = eng::act::fadeOut(0.3f);
+    faceSprite->runAction(fade);
+    bodySprite->runAction(fade->clone());
+}
+
+void Sparrow::appear() {
+    faceSprite->setOpacity(255);
+    bodySprite->setOpacity(255);
+}
+
+void Sparrow::addPlayerDelegate(void* player) {
+    playerDelegate = static_cast<Player*>(player);
+}
+
+void Sparrow::removePlayerDelegate() {
+    playerDelegate = nullptr;
+}
+
+// ---- touch ----
+
+bool Sparrow::touchGateOpen() const {
+    const GameDesk* desk = GameApp::getDesk();
+    if (!desk || desk->gameStopped || desk->currentSeat != 0 || !desk->humanCanOut) return false;
+    if (desk->actionPanel && desk->actionPanel->isShown) return false;
+    return direction == 0 && state == STAND && !isGray;
+}
+
+eng::Rect Sparrow::rect() const {
+    const eng::Size frame = eng::Director::get().getWinSize();
+    const int w = int(135 * uiScale);
+    const int h = int(240 * uiScale);
+    const int e = isSelected ? 60 : 40;
+    return eng::Rect(float(-(w / 2)) - frame.width / 2, float(-(h / 2) - e) - frame.height / 2, float(w),
+                     float(h + e));
+}
+
+bool Sparrow::containsTouchLocation(eng::Touch* touch) const {
+    return rect().containsPoint(convertTouchToNodeSpaceAR(touch));
+}
+
+bool Sparrow::onTouchBegan(eng::Touch* touch) {
+    if (!touchGateOpen() || !containsTouchLocation(touch)) return false;
+    touchBeginPos = getPosition();
+    return true;
+}
+
+void Sparrow::onTouchMoved(eng::Touch* touch) {
+    if (!touchGateOpen() || !playerDelegate) return;
+    isDragging = true;
+    savedZOrder = getLocalZOrder();
+    setPosition(getPosition() + touch->getDelta());
+    if (getParent()) getParent()->reorderChild(this, 214);
+}
+
+void Sparrow::applyDragRule() {
+    if (getPositionY() - touchBeginPos.y > 240 * uiScale) {
+        playerDelegate->sparrowClick(this, false);
+    } else {
+        runAction(eng::act::moveTo(0.1f, touchBeginPos));
+        if (getParent()) getParent()->reorderChild(this, 200);
+    }
+    isSelected = false;
+}
+
+void Sparrow::onTouchEnded(eng::Touch* touch) {
+    if (!touchGateOpen() || !playerDelegate) return;
+    if (containsTouchLocation(touch)) {
+        if (isDragging) {
+            applyDragRule();
+        } else if (!isSelected) {
+            isSelected = true;
+            playerDelegate->sparrowUpdate(this);
+        } else {
+            playerDelegate->sparrowClick(this, false);
+        }
+    } else if (isDragging) {
+        applyDragRule();
+    }
+    isDragging = false;
+}
+
+void Sparrow::onTouchCancelled(eng::Touch* touch) {
+    if (touchGateOpen() && playerDelegate) isDragging = false;
+}

@@ -1,0 +1,237 @@
+#include "eng/Application.h"
+
+#include <unistd.h>
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+#include "backend/HeadlessBackend.h"
+#include "backend/SdlBackend.h"
+#include "eng/Director.h"
+#include "eng/Headless.h"
+#include "eng/Log.h"
+#include "eng/Ref.h"
+#include "eng/Settings.h"
+#include "eng/Sprite.h"
+
+namespace eng {
+
+namespace {
+
+const char* const kDefaultTitle = "Zandrelle";
+// A stall (a dragged window, a breakpoint) advances game time by at most this much.
+constexpr double kMaxFrameStep = 0.25;
+
+Application* g_instance = nullptr;
+ViewAttributes g_viewAttributes;
+
+std::string executableDirectory(const char* argv0) {
+    char buffer[4096];
+    const ssize_t n = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+    std::string path = n > 0 ? std::string(buffer, static_cast<size_t>(n)) : std::string(argv0 ? argv0 : "");
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? "." : path.substr(0, slash);
+}
+
+// Mouse as touch 0: window pixels, y down, to frame coordinates, y up.
+class MouseTouch {
+public:
+    explicit MouseTouch(SDL_Window* window) : window_(window) {}
+
+    void handle(const SDL_Event& e) {
+        switch (e.type) {
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.button != SDL_BUTTON_LEFT || down_) return;
+                down_ = true;
+                send(TouchPhase::Began, e.button.x, e.button.y);
+                break;
+            case SDL_MOUSEMOTION:
+                if (down_) send(TouchPhase::Moved, e.motion.x, e.motion.y);
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.button != SDL_BUTTON_LEFT || !down_) return;
+                down_ = false;
+                send(TouchPhase::Ended, e.button.x, e.button.y);
+                break;
+            default:
+                break;
+        }
+    }
+
+    // The window went away under a held button.
+    void cancel() {
+        if (!down_) return;
+        down_ = false;
+        int x = 0, y = 0;
+        SDL_GetMouseState(&x, &y);
+        send(TouchPhase::Cancelled, x, y);
+    }
+
+private:
+    void send(TouchPhase phase, int x, int y) {
+        int w = 1, h = 1;
+        SDL_GetWindowSize(window_, &w, &h);
+        const Size frame = Backend::current()->frameSize();
+        const Vec2 location{x * frame.width / float(w), frame.height - y * frame.height / float(h)};
+        Director::get().dispatchTouch(phase, 0, location);
+    }
+
+    SDL_Window* window_;
+    bool down_ = false;
+};
+
+// Window events: close, minimise and restore, and the mouse. False once the window closed.
+bool pumpEvents(Application& app, MouseTouch& mouse, bool& backgrounded) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_QUIT) return false;
+        if (e.type != SDL_WINDOWEVENT) {
+            mouse.handle(e);
+            continue;
+        }
+        if (e.window.event == SDL_WINDOWEVENT_MINIMIZED && !backgrounded) {
+            backgrounded = true;
+            mouse.cancel();
+            Director::get().stopAnimation();
+            app.applicationDidEnterBackground();
+        } else if (e.window.event == SDL_WINDOWEVENT_RESTORED && backgrounded) {
+            backgrounded = false;
+            Director::get().startAnimation();
+            app.applicationWillEnterForeground();
+        } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+            mouse.cancel();
+        }
+    }
+    return true;
+}
+
+// Frames at the director's animation interval until the window closes or `frames` have run.
+void runWindowFrames(Application& app, SdlBackend& window, int frames) {
+    MouseTouch mouse(window.window());
+    bool backgrounded = false;
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    const auto now = [&] { return SDL_GetPerformanceCounter() / frequency; };
+    Director& director = Director::get();
+    double last = now() - director.getAnimationInterval();
+    double deadline = now();
+    for (int done = 0; frames == 0 || done < frames;) {
+        if (!pumpEvents(app, mouse, backgrounded)) return;
+        if (!director.isAnimating()) {
+            SDL_WaitEventTimeout(nullptr, 100);
+            last = deadline = now();
+            continue;
+        }
+        const double start = now();
+        director.mainLoop(static_cast<float>(std::min(start - last, kMaxFrameStep)));
+        last = start;
+        ++done;
+        // Sleep to the next deadline; after a long stall start counting afresh.
+        deadline += director.getAnimationInterval();
+        const double wait = deadline - now();
+        if (wait > 0) SDL_Delay(static_cast<Uint32>(wait * 1000));
+        else if (wait < -director.getAnimationInterval()) deadline = now();
+    }
+}
+
+void shutDown() {
+    Director::get().reset();
+    TextureCache::get().removeAllTextures();
+    AutoreleasePool::drain();
+    Backend::uninstall();
+    SDL_Quit();
+}
+
+}  // namespace
+
+RunOptions RunOptions::fromCommandLine(int argc, char** argv) {
+    RunOptions options;
+    options.assetDir = executableDirectory(argc > 0 ? argv[0] : nullptr) + "/assets";
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (arg == "--headless") {
+            options.headless = true;
+        } else if (!hasValue && (arg == "--size" || arg == "--assets" || arg == "--settings" || arg == "--frames" ||
+                                 arg == "--screenshot")) {
+            log("option %s needs a value", arg.c_str());
+        } else if (arg == "--size") {
+            int w = 0, h = 0;
+            char tail = 0;
+            if (std::sscanf(argv[++i], "%dx%d%c", &w, &h, &tail) == 2 && w > 0 && h > 0)
+                options.frameSize = {float(w), float(h)};
+            else
+                log("--size %s: expected WIDTHxHEIGHT", argv[i]);
+        } else if (arg == "--assets") {
+            options.assetDir = argv[++i];
+        } else if (arg == "--settings") {
+            options.settingsPath = argv[++i];
+        } else if (arg == "--frames") {
+            options.frames = std::max(0, std::atoi(argv[++i]));
+        } else if (arg == "--screenshot") {
+            options.screenshotPath = argv[++i];
+        } else {
+            log("unknown option %s", arg.c_str());
+        }
+    }
+    return options;
+}
+
+Application::Application() {
+    if (g_instance) log("a second application object replaces the first");
+    g_instance = this;
+}
+
+Application::~Application() {
+    if (g_instance == this) g_instance = nullptr;
+}
+
+Application* Application::getInstance() { return g_instance; }
+
+void setViewAttributes(const ViewAttributes& attributes) { g_viewAttributes = attributes; }
+
+int Application::run(const RunOptions& options) {
+    markMainThread();
+    setAssetDirectory(options.assetDir);
+    Settings::get().open(options.settingsPath.empty() ? Settings::defaultPath() : options.settingsPath);
+    initViewAttributes();
+
+    SdlBackend* window = nullptr;
+    if (options.headless) {
+        Backend::install(std::make_unique<HeadlessBackend>(options.frameSize));
+    } else {
+        auto backend = SdlBackend::open(options.frameSize, kDefaultTitle, g_viewAttributes);
+        if (!backend) {
+            shutDown();
+            return 1;
+        }
+        window = backend.get();
+        Backend::install(std::move(backend));
+    }
+
+    int code = 0;
+    if (!applicationDidFinishLaunching()) {
+        log("the application did not finish launching");
+        code = 1;
+    } else {
+        Director& director = Director::get();
+        if (!director.getView()) director.setView(View::create(kDefaultTitle));
+        if (window) {
+            window->show();
+            runWindowFrames(*this, *window, options.frames);
+        } else {
+            // Headless runs have no clock of their own: fixed steps, as fast as they go.
+            const int frames = options.frames > 0 ? options.frames : 1;
+            for (int i = 0; i < frames; ++i) director.mainLoop(static_cast<float>(director.getAnimationInterval()));
+        }
+        if (!options.screenshotPath.empty() &&
+            !Backend::current()->saveFrame(director.getRunningScene(), options.screenshotPath))
+            code = 1;
+    }
+    shutDown();
+    return code;
+}
+
+}  // namespace eng

@@ -1,0 +1,131 @@
+#include "eng/Label.h"
+
+#include "backend/Backend.h"
+#include "backend/FontResolver.h"
+#include "eng/Renderer.h"
+#include "eng/Sprite.h"
+
+namespace eng {
+
+namespace {
+template <class T>
+void assignIfChanged(T& field, const T& value, bool& dirty) {
+    if (!(field == value)) {
+        field = value;
+        dirty = true;
+    }
+}
+
+Label* createLabel(const std::string& text, const std::string& font, float fontSize, Size dimensions,
+                   TextHAlignment h, TextVAlignment v) {
+    Label* label = Label::create();
+    if (!label) return nullptr;
+    label->setFont(font, fontSize);
+    label->setDimensions(dimensions.width, dimensions.height);
+    label->setAlignment(h, v);
+    label->setString(text);
+    return label;
+}
+}  // namespace
+
+Label* Label::create() { return createAndInit<Label>(); }
+
+Label* Label::createWithTTF(const std::string& text, const std::string& fontFile, float fontSize, Size dimensions,
+                            TextHAlignment h, TextVAlignment v) {
+    return createLabel(text, fontFile, fontSize, dimensions, h, v);
+}
+
+// System names and file names go through the same resolver.
+Label* Label::createWithSystemFont(const std::string& text, const std::string& fontName, float fontSize,
+                                   Size dimensions, TextHAlignment h, TextVAlignment v) {
+    return createLabel(text, fontName, fontSize, dimensions, h, v);
+}
+
+Label::~Label() { safeRelease(rendered_); }
+
+bool Label::init() {
+    if (!Node::init()) return false;
+    setAnchorPoint({0.5f, 0.5f});
+    return true;
+}
+
+void Label::setString(const std::string& text) { assignIfChanged(text_, text, dirty_); }
+
+void Label::setFont(const std::string& fontFile, float fontSize) {
+    assignIfChanged(fontFile_, fontFile, dirty_);
+    assignIfChanged(fontSize_, fontSize, dirty_);
+}
+
+void Label::setTextColor(Color4B c) { assignIfChanged(textColor_, c, dirty_); }
+
+void Label::enableOutline(Color4B c, int width) {
+    assignIfChanged(outlineColor_, c, dirty_);
+    assignIfChanged(outlineWidth_, width, dirty_);
+}
+
+void Label::disableEffects() { assignIfChanged(outlineWidth_, 0, dirty_); }
+
+void Label::setAlignment(TextHAlignment h) { assignIfChanged(hAlign_, h, dirty_); }
+
+void Label::setAlignment(TextHAlignment h, TextVAlignment v) {
+    assignIfChanged(hAlign_, h, dirty_);
+    assignIfChanged(vAlign_, v, dirty_);
+}
+
+void Label::setDimensions(float width, float height) { assignIfChanged(dimensions_, Size(width, height), dirty_); }
+
+void Label::setMaxLineWidth(float width) { assignIfChanged(maxLineWidth_, width, dirty_); }
+
+void Label::setLineSpacing(float pixels) { assignIfChanged(lineSpacing_, pixels, dirty_); }
+
+void Label::layoutIfNeeded() const {
+    if (!dirty_) return;
+    dirty_ = false;
+    safeRelease(rendered_);
+    Backend* backend = Backend::current();
+    if (backend && !text_.empty()) {
+        TextStyle style;
+        style.fontPath = resolveFontPath(fontFile_);
+        style.fontSize = fontSize_;
+        style.color = textColor_;
+        style.outlineColor = outlineColor_;
+        style.outlineWidth = outlineWidth_;
+        style.hAlign = static_cast<int>(hAlign_);
+        style.wrapWidth = dimensions_.width > 0 ? dimensions_.width : maxLineWidth_;
+        style.lineSpacing = lineSpacing_;
+        rendered_ = backend->renderText(text_, style);
+        safeRetain(rendered_);
+    }
+    Size size = rendered_ ? rendered_->getContentSize() : Size();
+    if (dimensions_.width > 0) size.width = dimensions_.width;
+    if (dimensions_.height > 0) size.height = dimensions_.height;
+    // The node's content size follows the text; layout is logically part of reading it.
+    const_cast<Label*>(this)->Node::setContentSize(size);
+}
+
+Size Label::getContentSize() const {
+    layoutIfNeeded();
+    return Node::getContentSize();
+}
+
+void Label::visit(Renderer& renderer, const Affine& parentTransform) {
+    layoutIfNeeded();
+    Node::visit(renderer, parentTransform);
+}
+
+void Label::draw(Renderer& renderer, const Affine& transform) {
+    layoutIfNeeded();
+    if (!rendered_) return;
+    const uint8_t opacity = getDisplayedOpacity();
+    if (opacity == 0) return;
+    const Size box = Node::getContentSize();
+    const float w = float(rendered_->getPixelsWide()), h = float(rendered_->getPixelsHigh());
+    // The text sits at the top, middle or bottom of a box taller than it.
+    float y = box.height - h;
+    if (vAlign_ == TextVAlignment::Center) y = (box.height - h) / 2;
+    if (vAlign_ == TextVAlignment::Bottom) y = 0;
+    const Color3B c = getDisplayedColor();
+    renderer.drawRect(rendered_, transform, Rect(0, y, w, h), {c.r, c.g, c.b, opacity});
+}
+
+}  // namespace eng

@@ -1,0 +1,38 @@
+#include "Backend.h"
+
+#include "eng/Application.h"
+#include "eng/Director.h"
+#include "eng/Log.h"
+
+namespace eng {
+
+namespace {
+std::unique_ptr<Backend>& slot() {
+    static std::unique_ptr<Backend> backend;
+    return backend;
+}
+
+// The view of whichever back end is installed: its frame is the back end's.
+class BackendView : public View {
+public:
+    BackendView(std::string title, Size frame) : View(std::move(title), frame) {}
+};
+}  // namespace
+
+Backend* Backend::current() { return slot().get(); }
+
+void Backend::install(std::unique_ptr<Backend> backend) { slot() = std::move(backend); }
+
+void Backend::uninstall() { slot().reset(); }
+
+std::unique_ptr<View> View::create(const std::string& title) {
+    Backend* backend = Backend::current();
+    if (!backend) {
+        log("view \"%s\": no back end installed; using the default frame", title.c_str());
+        return std::make_unique<BackendView>(title, RunOptions{}.frameSize);
+    }
+    backend->setTitle(title);
+    return std::make_unique<BackendView>(title, backend->frameSize());
+}
+
+}  // namespace eng

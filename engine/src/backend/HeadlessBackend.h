@@ -1,0 +1,31 @@
+#pragma once
+#include "SdlRenderBackend.h"
+
+namespace eng {
+
+// No window and no audio: draws with SDL's software renderer into a surface in memory, only
+// when asked to (render, saveFrame); played sounds are only journalled (by Sound).
+class HeadlessBackend : public SdlRenderBackend {
+public:
+    explicit HeadlessBackend(Size frame);
+    ~HeadlessBackend() override;
+
+    void drawFrame(Scene*) override {}
+    bool saveFrame(Scene* scene, const std::string& path) override;
+    // Draws the scene into the surface now.
+    void render(Scene* scene);
+    // A pixel of the last drawn frame, x from the left, y from the bottom; zero outside.
+    Color4B pixelAt(int x, int y) const;
+
+    bool playSound(const std::string&, bool, float) override { return false; }
+    void preloadSound(const std::string&) override {}
+    void pauseAllSounds() override {}
+    void resumeAllSounds() override {}
+    void stopAllSounds() override {}
+
+private:
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+};
+
+}  // namespace eng

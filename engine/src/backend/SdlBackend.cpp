@@ -1,0 +1,125 @@
+#include "SdlBackend.h"
+
+#include <SDL_mixer.h>
+
+#include <algorithm>
+
+#include "eng/Log.h"
+
+namespace eng {
+
+std::unique_ptr<SdlBackend> SdlBackend::open(Size frame, const std::string& title, const ViewAttributes& attributes) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        log("window: cannot start video: %s", SDL_GetError());
+        return nullptr;
+    }
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, attributes.red);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, attributes.green);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, attributes.blue);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, attributes.alpha);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, attributes.depth);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, attributes.stencil);
+    // Scaled sprites look better filtered on screen; headless output stays nearest-pixel.
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+
+    std::unique_ptr<SdlBackend> backend(new SdlBackend(frame));
+    backend->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                        static_cast<int>(frame.width), static_cast<int>(frame.height),
+                                        SDL_WINDOW_HIDDEN);
+    if (backend->window_) {
+        backend->renderer_ = SDL_CreateRenderer(backend->window_, -1, SDL_RENDERER_ACCELERATED);
+        if (!backend->renderer_) backend->renderer_ = SDL_CreateRenderer(backend->window_, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!backend->renderer_) {
+        log("window: cannot open a %dx%d window: %s", static_cast<int>(frame.width), static_cast<int>(frame.height),
+            SDL_GetError());
+        return nullptr;
+    }
+    backend->attachRenderer(backend->renderer_);
+    backend->openAudio();
+    return backend;
+}
+
+SdlBackend::~SdlBackend() {
+    if (audio_) {
+        Mix_HaltChannel(-1);
+        for (auto& entry : chunks_) Mix_FreeChunk(entry.second);
+        Mix_CloseAudio();
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    detachRenderer();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void SdlBackend::setTitle(const std::string& title) { SDL_SetWindowTitle(window_, title.c_str()); }
+
+void SdlBackend::show() { SDL_ShowWindow(window_); }
+
+void SdlBackend::drawFrame(Scene* scene) {
+    drawScene(scene);
+    SDL_RenderPresent(renderer_);
+}
+
+bool SdlBackend::saveFrame(Scene* scene, const std::string& path) {
+    drawScene(scene);
+    // Read before presenting: after a present the back buffer's contents are undefined.
+    const bool ok = writePNG(path);
+    SDL_RenderPresent(renderer_);
+    return ok;
+}
+
+void SdlBackend::openAudio() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        log("sound: no audio device: %s", SDL_GetError());
+        return;
+    }
+    if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0) log("sound: OGG support missing: %s", Mix_GetError());
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        log("sound: cannot open audio: %s", Mix_GetError());
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
+    Mix_AllocateChannels(32);
+    audio_ = true;
+}
+
+Mix_Chunk* SdlBackend::chunk(const std::string& fullPath) {
+    auto it = chunks_.find(fullPath);
+    if (it != chunks_.end()) return it->second;
+    Mix_Chunk* loaded = Mix_LoadWAV(fullPath.c_str());
+    if (!loaded) log("sound \"%s\": %s", fullPath.c_str(), Mix_GetError());
+    chunks_.emplace(fullPath, loaded);
+    return loaded;
+}
+
+bool SdlBackend::playSound(const std::string& fullPath, bool loop, float gain) {
+    if (!audio_) return false;
+    Mix_Chunk* c = chunk(fullPath);
+    if (!c) return false;
+    const int channel = Mix_PlayChannel(-1, c, loop ? -1 : 0);
+    if (channel < 0) return false;
+    Mix_Volume(channel, static_cast<int>(std::clamp(gain, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+    return true;
+}
+
+void SdlBackend::preloadSound(const std::string& fullPath) {
+    if (audio_) chunk(fullPath);
+}
+
+void SdlBackend::pauseAllSounds() {
+    if (audio_) Mix_Pause(-1);
+}
+
+void SdlBackend::resumeAllSounds() {
+    if (audio_) Mix_Resume(-1);
+}
+
+void SdlBackend::stopAllSounds() {
+    if (audio_) Mix_HaltChannel(-1);
+}
+
+}  // namespace eng

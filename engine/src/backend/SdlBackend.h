@@ -1,0 +1,45 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "SdlRenderBackend.h"
+#include "eng/Application.h"
+
+struct Mix_Chunk;
+
+namespace eng {
+
+// A desktop window drawn with SDL's accelerated renderer (software when none is available), and
+// sound effects through SDL_mixer.
+class SdlBackend : public SdlRenderBackend {
+public:
+    // Opens a hidden window of frame size; null (and a log line) when video cannot start.
+    static std::unique_ptr<SdlBackend> open(Size frame, const std::string& title, const ViewAttributes& attributes);
+    ~SdlBackend() override;
+
+    void setTitle(const std::string& title) override;
+    void show();
+    SDL_Window* window() const { return window_; }
+
+    void drawFrame(Scene* scene) override;
+    bool saveFrame(Scene* scene, const std::string& path) override;
+
+    bool playSound(const std::string& fullPath, bool loop, float gain) override;
+    void preloadSound(const std::string& fullPath) override;
+    void pauseAllSounds() override;
+    void resumeAllSounds() override;
+    void stopAllSounds() override;
+
+private:
+    explicit SdlBackend(Size frame) : SdlRenderBackend(frame) {}
+    void openAudio();
+    Mix_Chunk* chunk(const std::string& fullPath);
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    bool audio_ = false;
+    std::unordered_map<std::string, Mix_Chunk*> chunks_;  // null entries: files that failed
+};
+
+}  // namespace eng

@@ -1,0 +1,93 @@
+#include "SdlRenderBackend.h"
+
+#include <SDL_image.h>
+
+#include "eng/Director.h"
+#include "eng/Log.h"
+#include "eng/Sprite.h"
+
+namespace eng {
+
+namespace {
+constexpr int kPlaceholderSize = 64;
+constexpr int kPlaceholderSquare = 8;
+}  // namespace
+
+SdlRenderBackend::SdlRenderBackend(Size frame) : frame_(frame) {
+    if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) log("images: PNG support missing: %s", IMG_GetError());
+}
+
+SdlRenderBackend::~SdlRenderBackend() {
+    canvas_.reset();
+    IMG_Quit();
+}
+
+void SdlRenderBackend::attachRenderer(SDL_Renderer* renderer) {
+    canvas_ = std::make_unique<SdlCanvas>(renderer, static_cast<int>(frame_.height));
+}
+
+void SdlRenderBackend::detachRenderer() { canvas_.reset(); }
+
+Texture* SdlRenderBackend::loadTexture(const std::string& fullPath) {
+    if (!canvas_) return nullptr;
+    SDL_Surface* surface = IMG_Load(fullPath.c_str());
+    if (!surface) return nullptr;
+    Texture* texture = canvas_->makeTexture(surface, fullPath, false);
+    SDL_FreeSurface(surface);
+    return texture;
+}
+
+Texture* SdlRenderBackend::placeholderTexture(const std::string& name) {
+    if (!canvas_) return nullptr;
+    // Magenta and black squares: impossible to miss on the table.
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, kPlaceholderSize, kPlaceholderSize, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) return nullptr;
+    for (int y = 0; y < kPlaceholderSize; y += kPlaceholderSquare) {
+        for (int x = 0; x < kPlaceholderSize; x += kPlaceholderSquare) {
+            const bool magenta = ((x + y) / kPlaceholderSquare) % 2 == 0;
+            SDL_Rect square{x, y, kPlaceholderSquare, kPlaceholderSquare};
+            SDL_FillRect(surface, &square, magenta ? 0xFFFF00FFu : 0xFF000000u);
+        }
+    }
+    Texture* texture = canvas_->makeTexture(surface, name, true);
+    SDL_FreeSurface(surface);
+    return texture;
+}
+
+Texture* SdlRenderBackend::renderText(const std::string& utf8, const TextStyle& style) {
+    if (!canvas_) return nullptr;
+    SDL_Surface* surface = text_.render(utf8, style);
+    if (!surface) return nullptr;
+    Texture* texture = canvas_->makeTexture(surface, utf8, false);
+    SDL_FreeSurface(surface);
+    return texture;
+}
+
+void SdlRenderBackend::drawScene(Scene* scene) {
+    if (!canvas_) return;
+    float sx = 1, sy = 1;
+    if (const View* view = Director::get().getView()) {
+        const Size design = view->getDesignResolutionSize();
+        if (design.width > 0 && design.height > 0) {
+            sx = frame_.width / design.width;
+            sy = frame_.height / design.height;
+        }
+    }
+    canvas_->drawScene(scene, sx, sy);
+}
+
+bool SdlRenderBackend::writePNG(const std::string& path) {
+    if (!canvas_) return false;
+    canvas_->flush();
+    const int w = static_cast<int>(frame_.width), h = static_cast<int>(frame_.height);
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!shot) return false;
+    bool ok = SDL_RenderReadPixels(canvas_->renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0 &&
+              IMG_SavePNG(shot, path.c_str()) == 0;
+    if (!ok) log("screenshot \"%s\": %s", path.c_str(), SDL_GetError());
+    SDL_FreeSurface(shot);
+    return ok;
+}
+
+}  // namespace eng

@@ -1,0 +1,39 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "Backend.h"
+#include "SdlCanvas.h"
+#include "TextRasterizer.h"
+
+namespace eng {
+
+// What the window and the headless back end share: pictures, text and drawing through one
+// SDL_Renderer. Subclasses own the renderer and the surface it draws on.
+class SdlRenderBackend : public Backend {
+public:
+    ~SdlRenderBackend() override;
+    Size frameSize() const override { return frame_; }
+    Texture* loadTexture(const std::string& fullPath) override;
+    Texture* placeholderTexture(const std::string& name) override;
+    Texture* renderText(const std::string& utf8, const TextStyle& style) override;
+
+    SDL_Renderer* renderer() const { return canvas_ ? canvas_->renderer() : nullptr; }
+
+protected:
+    explicit SdlRenderBackend(Size frame);
+    // Draws through renderer from now on. Call detachRenderer before destroying the renderer.
+    void attachRenderer(SDL_Renderer* renderer);
+    void detachRenderer();
+    // Clears and draws the scene at the view's design-to-frame scale.
+    void drawScene(Scene* scene);
+    // Reads the drawn pixels and writes them as a PNG.
+    bool writePNG(const std::string& path);
+
+private:
+    Size frame_;
+    std::unique_ptr<SdlCanvas> canvas_;
+    TextRasterizer text_;
+};
+
+}  // namespace eng

@@ -1,0 +1,122 @@
+// The fast hand-shape score and set count against the literal exhaustive searches, bit for
+// bit, on seeded random deals and on the searches' worst hands.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <random>
+
+#include "HandCorpus.h"
+#include "MeldFixtures.h"
+#include "ai/SetCount.h"
+#include "ai/ShapeEvaluator.h"
+
+namespace {
+
+uint32_t bits(float f) {
+    uint32_t u;
+    std::memcpy(&u, &f, sizeof u);
+    return u;
+}
+
+// The context of a discard search: declared chows, then pungs and a pung per kong.
+void fillContext(const corpus::Deal& d, MeldTally& tally, reference::Brain& literal) {
+    literal.chiList = d.melds.chows;
+    literal.pengList = d.melds.pungs;
+    for (const auto& k : d.melds.kongs) literal.pengList.push_back(reference::Meld{k[0], k[1], k[2]});
+    literal.shunList.clear();
+    literal.keList.clear();
+    literal.menFeng = d.seatWind;
+    literal.quanFeng = d.prevailingWind;
+    for (const auto& c : literal.chiList) tally.addChow(c.a);
+    for (const auto& p : literal.pengList) tally.addPung(p.a, true);
+}
+
+// Scores the candidate list and every list one tile shorter, as the discard choice does.
+void expectSameScores(ShapeEvaluator& fast, const corpus::Deal& d, const std::string& label) {
+    MeldTally tally;
+    reference::Brain literal;
+    fillContext(d, tally, literal);
+    fast.setWinds(d.seatWind, d.prevailingWind);
+    std::vector<int> list = d.hand;
+    if (d.drawn) list.push_back(d.drawn);
+    std::sort(list.begin(), list.end());
+    EXPECT_EQ(bits(fast.getSparrowsMaxScore(TileCounts(list), tally)), bits(literal.getSparrowsMaxScore(list)))
+        << label << " " << notation::text(list);
+    for (size_t j = 0; j < list.size(); ++j) {
+        const std::vector<int> rest = reference::without(list, {j});
+        const float expected = literal.getSparrowsMaxScore(rest);
+        EXPECT_EQ(bits(fast.getSparrowsMaxScore(TileCounts(rest), tally)), bits(expected))
+            << label << " " << notation::text(rest) << " literal " << expected;
+    }
+}
+
+TEST(SearchEquivalence, RandomDealsScoreBitForBit) {
+    std::mt19937 rng(20240611);
+    ShapeEvaluator fast;  // one evaluator throughout: remembered scores must stay exact
+    for (int i = 0; i < 400; ++i) {
+        const corpus::Deal d = corpus::randomDeal(rng, i % 5);
+        expectSameScores(fast, d, "deal " + std::to_string(i));
+    }
+}
+
+TEST(SearchEquivalence, WorstHandsScoreBitForBit) {
+    ShapeEvaluator fast;
+    for (const std::string& hand : corpus::worstHands()) expectSameScores(fast, corpus::worstDeal(hand), hand);
+}
+
+TEST(SearchEquivalence, ClaimContextsScoreBitForBit) {
+    // A chow or pung under consideration sits beside the declared melds; winds and dragons
+    // among the pungs change the pair rule.
+    struct Case {
+        const char* hand;
+        const char* chows;
+        const char* pungs;
+    };
+    const Case cases[] = {
+        {"1122335567789p", "123p", ""},  {"1122335567789p", "", "555p"}, {"EESSWWN 11p 999s", "", "NNN"},
+        {"PPCCF 123456m", "", "FFF"},    {"4445556677788s", "678s", ""}, {"11223344556677m", "789m", "111p"},
+        {"2233445566778s", "", "EEE SSS WWW"},
+    };
+    ShapeEvaluator fast;
+    for (const Case& c : cases) {
+        const std::vector<int> hand = notation::sortedCodes(c.hand);
+        MeldTally tally = fixtures::tally(c.chows, c.pungs);
+        reference::Brain literal = fixtures::brain(c.chows, c.pungs, 52, 53);
+        fast.setWinds(52, 53);
+        EXPECT_EQ(bits(fast.getSparrowsMaxScore(TileCounts(hand), tally)), bits(literal.getSparrowsMaxScore(hand)))
+            << c.hand;
+    }
+}
+
+TEST(SetCountEquivalence, RandomListsAndWorstHands) {
+    std::mt19937 rng(7);
+    std::vector<int> set = corpus::fullSet();
+    const reference::Brain literal;
+    for (int i = 0; i < 3000; ++i) {
+        std::shuffle(set.begin(), set.end(), rng);
+        // Mostly one or two suits, where sets are dense.
+        std::vector<int> list;
+        const int suits = 1 + static_cast<int>(rng() % 3);
+        for (int c : set)
+            if (list.size() < static_cast<size_t>(i % 15) && ((c >> 4) < suits || (c >= 49 && rng() % 4 == 0))) list.push_back(c);
+        EXPECT_EQ(countDisjointSets(TileCounts(list)), literal.caculateSentenceCount(list)) << notation::text(list);
+    }
+    for (const std::string& hand : corpus::worstHands()) {
+        const std::vector<int> list = notation::codes(hand);
+        EXPECT_EQ(countDisjointSets(TileCounts(list)), literal.caculateSentenceCount(list)) << hand;
+    }
+}
+
+TEST(SetCount, GivesTheLargestNumberOfDisjointSets) {
+    struct Case {
+        const char* tiles;
+        int sets;
+    };
+    const Case cases[] = {
+        {"11123p", 1}, {"111222333p", 3}, {"124p", 0}, {"55p", 0}, {"89p 1s", 0}, {"EEE", 1},
+        {"EEEE", 1},   {"PCF", 0},        {"123p 123s 123m", 3},    {"1111234p", 2},
+    };
+    for (const Case& c : cases) EXPECT_EQ(countDisjointSets(TileCounts(notation::codes(c.tiles))), c.sets) << c.tiles;
+}
+
+}  // namespace

@@ -1,0 +1,122 @@
+// The desktop executable: options, and real runs that open a window under Xvfb (or run headless)
+// for a few frames and leave a screenshot.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "eng/Application.h"
+#include "render/TestPictures.h"
+
+namespace {
+
+eng::RunOptions parse(std::vector<std::string> args) {
+    args.insert(args.begin(), "zandrelle");
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    return eng::RunOptions::fromCommandLine(static_cast<int>(argv.size()), argv.data());
+}
+
+TEST(RunOptions, ReadsTheCommandLine) {
+    const eng::RunOptions o = parse({"--size", "800x600", "--assets", "/a", "--settings", "/s.txt", "--frames", "12",
+                                     "--screenshot", "/shot.png", "--headless"});
+    EXPECT_EQ(o.frameSize, eng::Size(800, 600));
+    EXPECT_EQ(o.assetDir, "/a");
+    EXPECT_EQ(o.settingsPath, "/s.txt");
+    EXPECT_EQ(o.frames, 12);
+    EXPECT_EQ(o.screenshotPath, "/shot.png");
+    EXPECT_TRUE(o.headless);
+}
+
+TEST(RunOptions, BadOrMissingValuesKeepTheDefaults) {
+    const eng::RunOptions defaults;
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"--size", "800"}, {"--size", "0x600"}, {"--size", "800x600junk"}, {"--size"}, {"--bogus"}}) {
+        SCOPED_TRACE(args.front() + (args.size() > 1 ? " " + args[1] : ""));
+        const eng::RunOptions o = parse(args);
+        EXPECT_EQ(o.frameSize, defaults.frameSize);
+        EXPECT_EQ(o.frames, 0);
+    }
+    // Without --assets, the directory beside the executable.
+    EXPECT_NE(parse({}).assetDir.find("/assets"), std::string::npos);
+}
+
+bool onPath(const char* program) {
+    return std::system((std::string("command -v ") + program + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+class DesktopRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        exe = std::filesystem::path(TEST_OUTPUT_DIR).parent_path() / "zandrelle";
+        if (!std::filesystem::exists(exe)) GTEST_SKIP() << "no executable at " << exe;
+    }
+
+    // Runs the executable; its exit status.
+    int run(const std::string& prefix, const std::string& args) {
+        const std::string command = "cd '" + dir.path() + "' && env -u ZANDRELLE_HEADLESS SDL_AUDIODRIVER=dummy " +
+                                    prefix + " '" + exe.string() + "' --assets '" + dir.path() + "' --settings '" +
+                                    dir.file("settings.txt") + "' " + args + " > '" + dir.file("out.log") + "' 2>&1";
+        return std::system(command.c_str());
+    }
+
+    // The screenshot's size and how many colours it holds.
+    void inspect(const std::string& path, int& width, int& height, size_t& colours) {
+        SDL_Surface* loaded = IMG_Load(path.c_str());
+        ASSERT_NE(loaded, nullptr) << path;
+        SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(loaded);
+        ASSERT_NE(s, nullptr);
+        std::set<uint32_t> seen;
+        for (int y = 0; y < s->h; y += 3) {
+            const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
+            for (int x = 0; x < s->w; x += 3) seen.insert(row[x] & 0xFFFFFF);
+        }
+        width = s->w;
+        height = s->h;
+        colours = seen.size();
+        SDL_FreeSurface(s);
+    }
+
+    void expectScreenshot(const std::string& path, int wantWidth, int wantHeight) {
+        int w = 0, h = 0;
+        size_t colours = 0;
+        inspect(path, w, h, colours);
+        EXPECT_EQ(w, wantWidth);
+        EXPECT_EQ(h, wantHeight);
+        EXPECT_GT(colours, 3u) << "the frame is blank";
+    }
+
+    std::filesystem::path exe;
+    testpics::TempDir dir;
+};
+
+TEST_F(DesktopRun, OpensAWindowUnderXvfbAndRunsFrames) {
+    if (!onPath("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed";
+    const std::string shot = std::string(TEST_OUTPUT_DIR) + "/render/desktop_window.png";
+    std::filesystem::create_directories(std::filesystem::path(shot).parent_path());
+    std::filesystem::remove(shot);
+    ASSERT_EQ(run("xvfb-run -a -s '-screen 0 1920x1080x24'", "--frames 30 --screenshot '" + shot + "'"), 0);
+    expectScreenshot(shot, 1280, 720);
+}
+
+TEST_F(DesktopRun, FrameSizeFollowsTheSizeOption) {
+    if (!onPath("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed";
+    const std::string shot = dir.file("small.png");
+    ASSERT_EQ(run("xvfb-run -a", "--size 640x360 --frames 5 --screenshot '" + shot + "'"), 0);
+    expectScreenshot(shot, 640, 360);
+}
+
+TEST_F(DesktopRun, RunsHeadlessWithoutADisplay) {
+    const std::string shot = dir.file("headless.png");
+    ASSERT_EQ(run("env -u DISPLAY", "--headless --size 480x270 --frames 3 --screenshot '" + shot + "'"), 0);
+    expectScreenshot(shot, 480, 270);
+}
+
+}  // namespace

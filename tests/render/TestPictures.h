@@ -1,0 +1,71 @@
+#pragma once
+// Small pictures and font files for render tests and benchmarks, written into a fresh asset
+// directory (the real assets are not needed).
+#include <SDL.h>
+#include <SDL_image.h>
+#include <stdlib.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace testpics {
+
+// 0xAARRGGBB for each pixel; y counts from the top of the picture.
+using PixelFn = std::function<uint32_t(int x, int y)>;
+
+inline bool writePNG(const std::string& path, int width, int height, const PixelFn& pixel) {
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return false;
+    for (int y = 0; y < height; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < width; ++x) row[x] = pixel(x, y);
+    }
+    const bool ok = IMG_SavePNG(s, path.c_str()) == 0;
+    SDL_FreeSurface(s);
+    return ok;
+}
+
+// A sheet of cols x rows cells of cellW x cellH, each one colour.
+inline bool writeSheet(const std::string& path, int cols, int rows, int cellW, int cellH,
+                       const std::function<uint32_t(int col, int row)>& colour) {
+    return writePNG(path, cols * cellW, rows * cellH, [&](int x, int y) { return colour(x / cellW, y / cellH); });
+}
+
+inline bool writeSolid(const std::string& path, int width, int height, uint32_t argb) {
+    return writePNG(path, width, height, [&](int, int) { return argb; });
+}
+
+inline const char* const kDejaVuDir = "/usr/share/fonts/truetype/dejavu/";
+
+// Copies a Debian DejaVu face into the asset directory under another name.
+inline bool copyFont(const std::string& face, const std::string& destination) {
+    std::error_code error;
+    std::filesystem::create_directories(std::filesystem::path(destination).parent_path(), error);
+    return std::filesystem::copy_file(std::string(kDejaVuDir) + face, destination,
+                                      std::filesystem::copy_options::overwrite_existing, error);
+}
+
+// A fresh directory under the system's temporary directory, removed with the object.
+class TempDir {
+public:
+    TempDir() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "zandrelle-render-XXXXXX").string();
+        if (mkdtemp(pattern.data())) path_ = pattern;
+    }
+    ~TempDir() {
+        std::error_code ignored;
+        if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
+    }
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const std::string& path() const { return path_; }
+    std::string file(const std::string& name) const { return path_ + "/" + name; }
+
+private:
+    std::string path_;
+};
+
+}  // namespace testpics

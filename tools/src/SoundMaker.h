@@ -1,0 +1,26 @@
+// Makes the OGG sounds: effects synthesised here, voices spoken by espeak-ng; sox encodes both.
+#pragma once
+
+#include <string>
+
+#include "Manifest.h"
+
+namespace assets {
+
+class SoundMaker {
+public:
+    // Scratch files go to a folder of their own inside the output folder.
+    explicit SoundMaker(std::string outDir);
+
+    // "effect NAME" or "voice male|female TEXT"; false (with a message) when it fails.
+    bool make(const Asset& asset) const;
+
+private:
+    bool effect(const std::string& name, const std::string& wav) const;
+    bool speak(const std::string& text, bool female, const std::string& wav) const;
+
+    std::string outDir_;
+    std::string scratch_;
+};
+
+}  // namespace assets

@@ -47,9 +47,6 @@ if(_asset_jobs EQUAL 0)
   set(_asset_jobs 4)
 endif()
 
-# A sanitizer runtime can be preloaded into the environment; the tool needs none of it.
-set(_asset_env ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0)
-
 add_custom_command(
   OUTPUT ${_asset_stamps}/fonts
   COMMAND ${CMAKE_COMMAND} -E make_directory ${_asset_out} ${_asset_stamps}
@@ -61,7 +58,7 @@ add_custom_command(
 
 add_custom_command(
   OUTPUT ${_asset_stamps}/pictures
-  COMMAND ${_asset_env} $<TARGET_FILE:assettool> ${_asset_manifest} ${_asset_out} ${_asset_out} pictures ${_asset_jobs}
+  COMMAND $<TARGET_FILE:assettool> ${_asset_manifest} ${_asset_out} ${_asset_out} pictures ${_asset_jobs}
   COMMAND ${CMAKE_COMMAND} -E touch ${_asset_stamps}/pictures
   DEPENDS assettool ${_asset_manifest} ${_asset_stamps}/fonts
   COMMENT "Drawing the game's pictures"
@@ -69,7 +66,7 @@ add_custom_command(
 
 add_custom_command(
   OUTPUT ${_asset_stamps}/sounds
-  COMMAND ${_asset_env} $<TARGET_FILE:assettool> ${_asset_manifest} ${_asset_out} ${_asset_out} sounds ${_asset_jobs}
+  COMMAND $<TARGET_FILE:assettool> ${_asset_manifest} ${_asset_out} ${_asset_out} sounds ${_asset_jobs}
   COMMAND ${CMAKE_COMMAND} -E touch ${_asset_stamps}/sounds
   DEPENDS assettool ${_asset_manifest} ${_asset_stamps}/fonts
   COMMENT "Making the game's sounds and voices"

@@ -1,7 +1,7 @@
-#include "DemoApp.h"
+#include "shell/GameApp.h"
 
 int main(int argc, char** argv) {
     const eng::RunOptions options = eng::RunOptions::fromCommandLine(argc, argv);
-    DemoApp app;
+    GameApp app;
     return app.run(options);
 }

@@ -82,6 +82,8 @@ def main():
     table = None
     for number, name, args in parse(manifest):
         source = args[0]
+        if not os.path.exists(source):
+            sys.exit(f"make_fonts.py: line {number}: {source} is missing; install the packages of deps/apt-assets.txt")
         face = int((option(args, "face") or ["0"])[0])
         font = TTFont(source, fontNumber=face, lazy=True) if source.endswith(".ttc") else TTFont(source, lazy=True)
         if "traditional" in args:

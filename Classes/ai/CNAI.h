@@ -8,9 +8,6 @@
 #include "ai/AI.h"
 #include "ai/ShapeEvaluator.h"
 
-class MeldTally;
-class TileCounts;
-
 class CNAI : public AI {
 public:
     static CNAI* create();

@@ -43,8 +43,6 @@ public:
     // ---- decomposition and evaluation ----
     // Rebuilds types for the hand plus winningSparrow; nothing without a winning tile.
     void getSparrowType();
-    // Keeps an ordered copy of curType in types unless an equal record is there.
-    void saveType();
     void getFan();
 
     // ---- special shapes; the list forms judge any list by the same counting ----

@@ -1,6 +1,7 @@
 #include "shell/GameApp.h"
 
 #include "shell/MainScene.h"
+#include "table/ZandrelleDesk.h"
 
 GameApp* GameApp::getInstance() {
     return static_cast<GameApp*>(eng::Application::getInstance());

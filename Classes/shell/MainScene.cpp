@@ -1,9 +1,15 @@
 #include "shell/MainScene.h"
 
+#include "table/ZandrelleDesk.h"
+
 MainScene* MainScene::create() {
     return eng::createAndInit<MainScene>();
 }
 
 bool MainScene::init() {
+    if (!eng::Scene::init()) return false;
+    desk = ZandrelleDesk::create();
+    if (!desk) return false;
+    addChild(desk);
     return true;
 }

@@ -1,7 +1,7 @@
 #pragma once
 #include "eng/Engine.h"
 
-class GameDesk;
+class ZandrelleDesk;
 class StartLayer;
 
 // The one scene: the table, and the start menu above it.
@@ -10,6 +10,6 @@ public:
     static MainScene* create();
     bool init() override;
 
-    GameDesk* desk = nullptr;          // a child of the scene
+    ZandrelleDesk* desk = nullptr;     // a child of the scene
     StartLayer* startLayer = nullptr;  // a child of the scene
 };

@@ -18,6 +18,12 @@ bool GameDesk::init() {
     const eng::Size frame = eng::Director::get().getWinSize();
     uiScale = frame.width / 2208.0f;
 
+    // The cloth covers the frame whatever its shape.
+    deskBackground = eng::Sprite::create("bg-big.png");
+    deskBackground->setScale(frame.width / frame.height > 16.0f / 9.0f ? frame.width / 2048.0f : frame.height / 1152.0f);
+    deskBackground->setPosition(frame.width / 2, frame.height / 2);
+    addChild(deskBackground);
+
     // Four of each suited and honour tile, one of each flower. Direction 4 draws nothing until
     // the wall is laid out.
     static const int kRowStarts[4] = {0x01, 0x11, 0x21, 0x31};

@@ -29,6 +29,7 @@ public:
     eng::RefVector<Sparrow> outSparrows[4];
     Sparrow* lastOutSparrow = nullptr;
     ActionPanel* actionPanel = nullptr;  // a child of the table
+    eng::Sprite* deskBackground = nullptr;  // a child of the table: the cloth
 
     bool gameStopped = false;
     bool discardLock = false;

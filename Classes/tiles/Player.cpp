@@ -251,20 +251,14 @@ void Player::setAI(AI* brain) {
 // ---------------------------------------------------------------- the human's touches
 
 void Player::sparrowUpdate(Sparrow* s) {
-    for (Sparrow* tile : hand) {
+    forEachHeldTile([&](Sparrow* tile) {
         if (tile == s) {
             tile->setPositionY(260 * uiScale);
         } else {
             tile->setPositionY(220 * uiScale);
             tile->isSelected = false;
         }
-    }
-    if (drawnSparrow == s) {
-        drawnSparrow->setPositionY(260 * uiScale);
-    } else if (drawnSparrow) {
-        drawnSparrow->setPositionY(220 * uiScale);
-        drawnSparrow->isSelected = false;
-    }
+    });
     if (soundOn()) eng::Sound::get().playEffect("ogg/select.ogg");
 }
 
@@ -273,16 +267,12 @@ void Player::sparrowClick(Sparrow* s, bool quiet) {
     if (!desk || desk->currentSeat != 0) return;
     if ((hand.contains(s) || s == drawnSparrow) && actionDelegate)
         static_cast<GameDesk*>(actionDelegate)->playerOutSparrow(this, s);
-    for (Sparrow* tile : hand) {
+    forEachHeldTile([&](Sparrow* tile) {
         if (tile != s && tile->isSelected) {
             tile->setPositionY(220 * uiScale);
             tile->isSelected = false;
         }
-    }
-    if (drawnSparrow && drawnSparrow != s && drawnSparrow->isSelected) {
-        drawnSparrow->setPositionY(220 * uiScale);
-        drawnSparrow->isSelected = false;
-    }
+    });
     if (soundOn() && !quiet) eng::Sound::get().playEffect("ogg/select.ogg");
 }
 

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "HandNotation.h"
 #include "ReferenceBrain.h"
 
 namespace corpus {
@@ -20,18 +19,27 @@ struct Deal {
     int prevailingWind = 0;
 };
 
-// One-suit runs of pairs and quads: the search's largest trees.
-inline const std::vector<std::string>& worstHands() {
-    static const std::vector<std::string> hands = {
-        "22334455667788s", "33334444555566p", "11223344556677m", "22333344445556p",
-        "44455566777888s", "12233344455567p", "11112222333344s", "55556666777788m",
+// Tiles of one suit row (0 dots, 1 bamboo, 2 characters) by their numbers, "2233" and so on.
+inline std::vector<int> oneSuit(int row, const std::string& numbers) {
+    std::vector<int> codes;
+    for (char c : numbers) codes.push_back(row * 16 + (c - '0'));
+    return codes;
+}
+
+// One-suit runs of pairs and quads: the search's largest trees, fourteen tiles each.
+inline const std::vector<std::vector<int>>& worstHands() {
+    static const std::vector<std::vector<int>> hands = {
+        oneSuit(1, "22334455667788"), oneSuit(0, "33334444555566"), oneSuit(2, "11223344556677"),
+        oneSuit(0, "22333344445556"), oneSuit(1, "44455566777888"), oneSuit(0, "12233344455567"),
+        oneSuit(1, "11112222333344"), oneSuit(2, "55556666777788"),
     };
     return hands;
 }
 
-inline Deal worstDeal(const std::string& fourteen) {
+// The worst hand as a fresh deal: the last tile is the drawn one.
+inline Deal worstDeal(const std::vector<int>& fourteen) {
     Deal d;
-    d.hand = notation::sortedCodes(fourteen);
+    d.hand = fourteen;
     d.drawn = d.hand.back();
     d.hand.pop_back();
     return d;

@@ -41,12 +41,12 @@ void expectSameScores(ShapeEvaluator& fast, const corpus::Deal& d, const std::st
     if (d.drawn) list.push_back(d.drawn);
     std::sort(list.begin(), list.end());
     EXPECT_EQ(bits(fast.getSparrowsMaxScore(TileCounts(list), tally)), bits(literal.getSparrowsMaxScore(list)))
-        << label << " " << notation::text(list);
+        << label << " " << handparse::formatTiles(list);
     for (size_t j = 0; j < list.size(); ++j) {
         const std::vector<int> rest = reference::without(list, {j});
         const float expected = literal.getSparrowsMaxScore(rest);
         EXPECT_EQ(bits(fast.getSparrowsMaxScore(TileCounts(rest), tally)), bits(expected))
-            << label << " " << notation::text(rest) << " literal " << expected;
+            << label << " " << handparse::formatTiles(rest) << " literal " << expected;
     }
 }
 
@@ -61,7 +61,8 @@ TEST(SearchEquivalence, RandomDealsScoreBitForBit) {
 
 TEST(SearchEquivalence, WorstHandsScoreBitForBit) {
     ShapeEvaluator fast;
-    for (const std::string& hand : corpus::worstHands()) expectSameScores(fast, corpus::worstDeal(hand), hand);
+    for (const std::vector<int>& hand : corpus::worstHands())
+        expectSameScores(fast, corpus::worstDeal(hand), handparse::formatTiles(hand));
 }
 
 TEST(SearchEquivalence, ClaimContextsScoreBitForBit) {
@@ -74,12 +75,12 @@ TEST(SearchEquivalence, ClaimContextsScoreBitForBit) {
     };
     const Case cases[] = {
         {"1122335567789p", "123p", ""},  {"1122335567789p", "", "555p"}, {"EESSWWN 11p 999s", "", "NNN"},
-        {"PPCCF 123456m", "", "FFF"},    {"4445556677788s", "678s", ""}, {"11223344556677m", "789m", "111p"},
+        {"Wh Wh Rd Rd Gr 123456m", "", "Gr Gr Gr"},    {"4445556677788s", "678s", ""}, {"11223344556677m", "789m", "111p"},
         {"2233445566778s", "", "EEE SSS WWW"},
     };
     ShapeEvaluator fast;
     for (const Case& c : cases) {
-        const std::vector<int> hand = notation::sortedCodes(c.hand);
+        const std::vector<int> hand = fixtures::sortedTiles(c.hand);
         MeldTally tally = fixtures::tally(c.chows, c.pungs);
         reference::Brain literal = fixtures::brain(c.chows, c.pungs, 52, 53);
         fast.setWinds(52, 53);
@@ -99,12 +100,10 @@ TEST(SetCountEquivalence, RandomListsAndWorstHands) {
         const int suits = 1 + static_cast<int>(rng() % 3);
         for (int c : set)
             if (list.size() < static_cast<size_t>(i % 15) && ((c >> 4) < suits || (c >= 49 && rng() % 4 == 0))) list.push_back(c);
-        EXPECT_EQ(countDisjointSets(TileCounts(list)), literal.caculateSentenceCount(list)) << notation::text(list);
+        EXPECT_EQ(countDisjointSets(TileCounts(list)), literal.caculateSentenceCount(list)) << handparse::formatTiles(list);
     }
-    for (const std::string& hand : corpus::worstHands()) {
-        const std::vector<int> list = notation::codes(hand);
-        EXPECT_EQ(countDisjointSets(TileCounts(list)), literal.caculateSentenceCount(list)) << hand;
-    }
+    for (const std::vector<int>& hand : corpus::worstHands())
+        EXPECT_EQ(countDisjointSets(TileCounts(hand)), literal.caculateSentenceCount(hand)) << handparse::formatTiles(hand);
 }
 
 TEST(SetCount, GivesTheLargestNumberOfDisjointSets) {
@@ -114,9 +113,9 @@ TEST(SetCount, GivesTheLargestNumberOfDisjointSets) {
     };
     const Case cases[] = {
         {"11123p", 1}, {"111222333p", 3}, {"124p", 0}, {"55p", 0}, {"89p 1s", 0}, {"EEE", 1},
-        {"EEEE", 1},   {"PCF", 0},        {"123p 123s 123m", 3},    {"1111234p", 2},
+        {"EEEE", 1},   {"Wh Rd Gr", 0},        {"123p 123s 123m", 3},    {"1111234p", 2},
     };
-    for (const Case& c : cases) EXPECT_EQ(countDisjointSets(TileCounts(notation::codes(c.tiles))), c.sets) << c.tiles;
+    for (const Case& c : cases) EXPECT_EQ(countDisjointSets(TileCounts(handparse::parseTiles(c.tiles))), c.sets) << c.tiles;
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 // compared exactly in single precision, for the fast form and the literal search alike.
 #include <gtest/gtest.h>
 
-#include "HandNotation.h"
 #include "MeldFixtures.h"
 #include "ai/ShapeEvaluator.h"
 
@@ -23,7 +22,7 @@ const ShapeCase kShapeCases[] = {
     {"5p", "", "", 0, 1.0f},
     {"E", "", "", kEast, 1.1f},
     {"E", "", "", 0, 0.9f},
-    {"C", "", "", 0, 0.9f},
+    {"Rd", "", "", 0, 0.9f},
     {"12p", "", "", 0, 8.0f},
     {"45p", "", "", 0, 7.0f},
     {"46p", "", "", 0, 5.0f},
@@ -33,7 +32,7 @@ const ShapeCase kShapeCases[] = {
     {"11p", "", "", 0, 9.0f},  // a terminal's pung score is 1, two thirds of it below 1
     {"EE", "", "", kEast, 10.0f},
     {"EE", "", "", 0, 9.0f},
-    {"CC", "", "", 0, 8.0f},
+    {"Rd Rd", "", "", 0, 8.0f},
     {"345p", "", "", 0, 18.0f},
     {"777p", "", "", 0, 21.0f},
     {"999p", "", "", 0, 22.0f},
@@ -42,7 +41,7 @@ const ShapeCase kShapeCases[] = {
     {"1239p", "", "", 0, 19.0f},
     {"112233p", "", "", 0, 37.0f},  // the second 1-2-3 scores 19 with the first recorded
     {"EE", "", "SSS WWW NNN", 0, 23.0f},
-    {"PP", "", "CCC FFF", 0, 23.0f},
+    {"Wh Wh", "", "Rd Rd Rd Gr Gr Gr", 0, 23.0f},
     // Two wind pungs: two thirds of 40 plus 8 beats the three-pung value of 23.
     {"EE", "", "SSS WWW", 0, 80.0f / 3 + 8},
     // Two different winds: the seat wind first counts 1.1, the second 0.9.
@@ -57,7 +56,7 @@ class ShapeScore : public testing::TestWithParam<ShapeCase> {};
 
 TEST_P(ShapeScore, FastAndLiteralGiveTheRulesValue) {
     const ShapeCase& c = GetParam();
-    const std::vector<int> hand = notation::sortedCodes(c.hand);
+    const std::vector<int> hand = fixtures::sortedTiles(c.hand);
 
     ShapeEvaluator evaluator;
     evaluator.setWinds(c.seatWind, 0);
@@ -84,8 +83,8 @@ const MeldScoreCase kPungCases[] = {
     {"E", "", "SSS WWW NNN", 44},
     {"E", "", "SSS WWW", 40},
     {"E", "", "SSS", 0},
-    {"P", "", "CCC FFF", 44},
-    {"P", "", "CCC", 0},
+    {"Wh", "", "Rd Rd Rd Gr Gr Gr", 44},
+    {"Wh", "", "Rd Rd Rd", 0},
     {"5p", "", "222p 333p 444p", 40},  // four in a row
     {"5p", "", "444p 666p", 36},       // three in a row
     {"5p", "", "555s 555m", 24},       // the same number in three suits
@@ -124,14 +123,14 @@ class ChowScore : public testing::TestWithParam<MeldScoreCase> {};
 
 TEST_P(PungScore, MatchesTheFirstRuleThatHolds) {
     const MeldScoreCase& c = GetParam();
-    const int tile = notation::code(c.tile);
+    const int tile = handparse::parseTile(c.tile);
     EXPECT_EQ(fixtures::tally(c.chows, c.pungs).getPengSparrowScore(tile), c.expected) << c.tile << " / " << c.pungs;
     EXPECT_EQ(fixtures::brain(c.chows, c.pungs).getPengSparrowScore(tile), c.expected) << c.tile << " / " << c.pungs;
 }
 
 TEST_P(ChowScore, MatchesTheFirstRuleThatHolds) {
     const MeldScoreCase& c = GetParam();
-    const int first = notation::code(c.tile);
+    const int first = handparse::parseTile(c.tile);
     EXPECT_EQ(fixtures::tally(c.chows, c.pungs).getChiSparrowScore(first), c.expected) << c.tile << " / " << c.chows;
     reference::Brain literal = fixtures::brain(c.chows, c.pungs);
     EXPECT_EQ(literal.getChiSparrowScore(reference::Meld{first, first + 1, first + 2}), c.expected)
@@ -143,11 +142,11 @@ INSTANTIATE_TEST_SUITE_P(Rules, ChowScore, testing::ValuesIn(kChowCases));
 
 TEST(PungScoreTriplets, ReadsTheSearchsTripletsBesideTheDeclaredPungs) {
     MeldTally tally = fixtures::tally("", "444p");
-    tally.addPung(notation::code("6p"), false);
-    EXPECT_EQ(tally.getPengSparrowScore(notation::code("5p")), 36);
+    tally.addPung(handparse::parseTile("6p"), false);
+    EXPECT_EQ(tally.getPengSparrowScore(handparse::parseTile("5p")), 36);
     EXPECT_EQ(tally.declaredWindKinds(), 0);
-    tally.removePung(notation::code("6p"), false);
-    EXPECT_EQ(tally.getPengSparrowScore(notation::code("5p")), 0);
+    tally.removePung(handparse::parseTile("6p"), false);
+    EXPECT_EQ(tally.getPengSparrowScore(handparse::parseTile("5p")), 0);
 }
 
 }  // namespace

@@ -195,4 +195,80 @@ TEST_F(ContactSheet, ButtonsAndBannersInThreeLanguages) {
     ASSERT_TRUE(sheet.savePng(outputPath("buttons_contact_sheet.png")));
 }
 
+// A table in mid-game at the design size, every picture placed where the layout puts it, so the
+// pieces can be judged together: walls, hands, melds, discard rows, markers, dice and claim bar.
+TEST_F(ContactSheet, TableInPlay) {
+    const float W = 2208, H = 1242;
+    struct Sprite {
+        float z;
+        assets::Canvas picture;
+        float x, y;  // centre, from the bottom-left corner
+    };
+    std::vector<Sprite> sprites;
+    auto add = [&](float z, assets::Canvas c, float x, float y) { sprites.push_back({z, std::move(c), x, y}); };
+    auto tile = [&](const std::string& label, int code) {
+        for (const auto& l : tileLooks())
+            if (l.label == label) return drawTile(l, code);
+        return assets::Canvas();
+    };
+    // The walls after the deal: stacks of two, the side walls slid outwards.
+    const float p = 48, x0 = (W - 1368) / 2, y0 = (H - 18 * p) / 2;
+    for (int i = 0; i < 144; ++i) {
+        int k = (i % 36) / 2;
+        float u = i % 2 == 0 ? 40 : 0;
+        if (i >= 20 && i < 36) continue;  // the stacks dealt out
+        if (i < 36) add(100 - k - i % 2, picture("left_cover.png"), 260, y0 + k * p + 44 + u);
+        else if (i < 72) add(100 - i % 2, picture("up_cover.png"), x0 + k * 76 + 38, H - 248 + u);
+        else if (i < 108) add(100 + k - i % 2, picture("right_cover.png"), W - 260, y0 + (17 - k) * p + 44 + u);
+        else add(100 - i % 2, picture("down_cover.png"), x0 + 1368 - (k + 1) * 76 + 38, 288 + u);
+    }
+    // Seat 0: a pung of 5 dots, then ten tiles; seat 1: a chow, then ten; seats 2 and 3: thirteen.
+    const int hand0[] = {2, 3, 4, 19, 20, 21, 36, 36, 50, 52};
+    for (int t = 0; t < 3; ++t) add(200, tile("lie down mid", 5), 220 + t * 104, 192);
+    for (int k = 0; k < 10; ++k) add(200, tile("stand down big", hand0[k]), 220 + 405 + 135 * k, 220);
+    float s1y = H / 2 - (728 + 18) / 2 - 60;
+    for (int t = 0; t < 3; ++t) add(17 - t, tile("lie right", 33 + t), W - 150, s1y + t * 56);
+    for (int k = 0; k < 10; ++k) add(14 - k, picture("right_stand.png"), W - 130, H / 2 - (9 * 56 + 18) / 2 + 90 + 56 * k);
+    for (int k = 0; k < 13; ++k) add(0, picture("up_stand.png"), W / 2 + 76 * 13 / 2 - 38 - 76 * k, H - 168);
+    for (int k = 0; k < 13; ++k) add(12 + k, picture("left_stand.png"), 130, H / 2 + (12 * 56 + 36) / 2 - 56 * k);
+    // Discard rows.
+    const int discards[] = {55, 9, 17, 49, 41, 1, 25, 54, 33, 7, 18, 51};
+    for (int n = 1; n <= 12; ++n) {
+        int code = discards[n - 1];
+        float bx = n <= 10 ? W / 2 - 5 * 76 + 38 + (n - 1) * 76 : W / 2 - 6 * 76 + 38 + (n - 11) * 76;
+        add(n, tile("lie down", code), bx, n <= 10 ? H / 2 - 40 - 96 : H / 2 - 40 - 192);
+        if (n > 9) continue;
+        add(n + 100, tile("lie up", discards[(n + 3) % 12]), W / 2 + 5 * 76 - 38 - (n - 1) * 76, H / 2 + 40 + 40 + 48);
+        float side = n <= 5 ? 0 : 1, step = n <= 5 ? n - 1 : n - 6;
+        add(20 - n, tile("lie right", discards[(n + 6) % 12]), W / 2 + 400 + 50 + side * 100,
+            H / 2 - (n <= 5 ? 5 : 7) * p / 2 + 44 + step * p);
+        add(n, tile("lie left", discards[(n + 9) % 12]), W / 2 - 400 - 50 - side * 100,
+            H / 2 + 40 + (n <= 5 ? 5 : 7) * p / 2 - 44 - step * p);
+    }
+    add(300, picture("indice.png"), W / 2 - 6 * 76 + 38 + 76, H / 2 - 40 - 192 + 80);
+    // Seat winds (seat 0 the east seat), the blinking edge, the claim bar with its tile.
+    const auto& feng = picture("feng.png");
+    add(1, asset_test::cell(feng, 5, 4, 0, 0), W / 2, 40);
+    add(1, asset_test::cell(feng, 5, 4, 1, 1), W - 40, H / 2);
+    add(1, asset_test::cell(feng, 5, 4, 2, 1), W / 2, H - 40);
+    add(1, asset_test::cell(feng, 5, 4, 3, 1), 40, H / 2);
+    add(2, scaled(picture("down_out_indicator.png"), W / 2048), W / 2, 40);
+    float bar = W + 790 - 960;
+    add(400, picture("action_frame.png"), bar, 400);
+    add(401, faceOf("down_big_sparrow.png", 36), bar - 650, 400);
+    const char* const buttons[] = {"btn_chi.png", "btn_peng.png", "btn_guo.png"};
+    for (int k = 0; k < 3; ++k) add(401, picture(buttons[k]), bar - 470 + 240 * k, 400);
+    add(299, picture("action_back.png"), W - 600, H / 2);
+    add(300, picture("peng_tip.png"), W - 600, H / 2);
+
+    std::stable_sort(sprites.begin(), sprites.end(), [](const Sprite& a, const Sprite& b) { return a.z < b.z; });
+    assets::Canvas table = scaled(picture("bg-big.png"), H / 1152);
+    for (const auto& s : sprites) {
+        if (s.picture.empty()) continue;
+        table.draw(s.picture, static_cast<int>(std::lround(s.x - s.picture.width() / 2.0f)),
+                   static_cast<int>(std::lround(H - s.y - s.picture.height() / 2.0f)));
+    }
+    ASSERT_TRUE(table.savePng(outputPath("table_in_play.png")));
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 // Every picture exists at its size and keeps the cell layout the game cuts it by.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -14,17 +15,18 @@ using asset_test::hasInk;
 using asset_test::manifest;
 using asset_test::picture;
 
-// How different two same-sized pictures are: the mean absolute difference of their channels.
-float difference(const assets::Canvas& a, const assets::Canvas& b) {
-    float sum = 0;
+// The share of pixels two same-sized pictures disagree on, in colour or cover.
+float changed(const assets::Canvas& a, const assets::Canvas& b) {
+    int count = 0;
     for (int y = 0; y < a.height(); ++y) {
         for (int x = 0; x < a.width(); ++x) {
             assets::Color p = a.pixel(x, y), q = b.pixel(x, y);
-            sum += std::abs(p.r * p.a - q.r * q.a) + std::abs(p.g * p.a - q.g * q.a) + std::abs(p.b * p.a - q.b * q.a) +
-                   std::abs(p.a - q.a);
+            float d = std::max({std::abs(p.r * p.a - q.r * q.a), std::abs(p.g * p.a - q.g * q.a),
+                                std::abs(p.b * p.a - q.b * q.a), std::abs(p.a - q.a)});
+            if (d > 0.1f) ++count;
         }
     }
-    return sum / (a.width() * a.height());
+    return static_cast<float>(count) / (a.width() * a.height());
 }
 
 TEST(Pictures, EveryPictureIsBuiltAtItsSize) {
@@ -49,7 +51,8 @@ TEST(Pictures, LanguageVariantsMatchTheirBase) {
         EXPECT_EQ(picture(a.name).width(), picture(base).width()) << a.name;
         EXPECT_EQ(picture(a.name).height(), picture(base).height()) << a.name;
         // A variant carries other words: it must not be a copy of its base.
-        EXPECT_GT(difference(picture(a.name), picture(base)), 0.001f) << a.name << " looks like " << base;
+        const auto& p = picture(a.name);
+        EXPECT_GT(changed(p, picture(base)) * p.width() * p.height(), 400) << a.name << " looks like " << base;
     }
     EXPECT_GT(variants, 40);
 }
@@ -97,7 +100,7 @@ TEST(Pictures, FaceSheetsHoldEveryTileWhereTheGameCutsIt) {
         EXPECT_FALSE(hasInk(cell(sheet, 9, 4, 8, 3))) << g.name;
         // Neighbouring ranks must be told apart at a glance.
         for (size_t i = 1; i < faces.size(); ++i) {
-            EXPECT_GT(difference(faces[i - 1], faces[i]), 0.01f) << g.name << " faces " << i - 1 << " and " << i;
+            EXPECT_GT(changed(faces[i - 1], faces[i]), 0.02f) << g.name << " faces " << i - 1 << " and " << i;
         }
     }
 }
@@ -111,7 +114,7 @@ TEST(Pictures, StripsHoldDistinctGlyphs) {
                 auto glyph = cell(strip, g.columns, g.rows, c, r);
                 EXPECT_TRUE(hasInk(glyph)) << g.name << " cell " << c << "," << r;
                 if (c > 0) {
-                    EXPECT_GT(difference(glyph, cell(strip, g.columns, g.rows, c - 1, r)), 0.005f)
+                    EXPECT_GT(changed(glyph, cell(strip, g.columns, g.rows, c - 1, r)), 0.02f)
                         << g.name << " cells " << c - 1 << " and " << c << " of row " << r;
                 }
             }
@@ -134,7 +137,7 @@ TEST(Pictures, DiceStripsEndOnTheirFace) {
         }
         for (size_t i = 0; i < faces.size(); ++i)
             for (size_t j = i + 1; j < faces.size(); ++j)
-                EXPECT_GT(difference(faces[i], faces[j]), 0.005f) << side << ": faces " << i + 1 << " and " << j + 1;
+                EXPECT_GT(changed(faces[i], faces[j]), 0.01f) << side << ": faces " << i + 1 << " and " << j + 1;
     }
 }
 

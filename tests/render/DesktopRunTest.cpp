@@ -58,10 +58,10 @@ protected:
         if (!std::filesystem::exists(exe)) GTEST_SKIP() << "no executable at " << exe;
     }
 
-    // Runs the executable; its exit status.
+    // Runs the game with the generated assets; its exit status.
     int run(const std::string& prefix, const std::string& args) {
         const std::string command = "cd '" + dir.path() + "' && env -u ZANDRELLE_HEADLESS SDL_AUDIODRIVER=dummy " +
-                                    prefix + " '" + exe.string() + "' --assets '" + dir.path() + "' --settings '" +
+                                    prefix + " '" + exe.string() + "' --assets '" + TEST_ASSET_DIR + "' --settings '" +
                                     dir.file("settings.txt") + "' " + args + " > '" + dir.file("out.log") + "' 2>&1";
         return std::system(command.c_str());
     }

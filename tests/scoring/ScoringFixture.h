@@ -17,7 +17,7 @@
 #include "shell/GameApp.h"
 #include "shell/MainScene.h"
 #include "support/HandParse.h"
-#include "table/GameDesk.h"
+#include "table/ZandrelleDesk.h"
 #include "tiles/CHI.h"
 #include "tiles/GANG.h"
 #include "tiles/PENG.h"
@@ -31,9 +31,7 @@ protected:
     ScoringTable() : headless({2208, 1242}, TEST_ASSET_DIR) {
         scene = MainScene::create();
         app.mainScene = scene;
-        desk = GameDesk::create();
-        scene->desk = desk;
-        scene->addChild(desk);
+        desk = scene->desk;
         eng::Director::get().runWithScene(scene);
         initFanTables();
         for (int s = 0; s < 4; ++s) {

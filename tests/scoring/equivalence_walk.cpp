@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <thread>
+#include <ctime>
+#include <cstdio>
 #include <vector>
 
 #include "scoring/reference_compare.h"
@@ -79,6 +81,7 @@ TEST_F(SingleSuitWalk, FastSearchesMatchTheLiteralOnesOnEveryHand) {
     for (size_t w = 0; w < workers; ++w)
         pool.emplace_back(literalResults, std::cref(hands), std::ref(expected), w, workers);
     for (std::thread& t : pool) t.join();
+    fprintf(stderr,"literal done %ld\n", (long)clock());
 
     CNPlayer* player = seat(0);
     std::vector<Sparrow*> objects;
@@ -105,6 +108,7 @@ TEST_F(SingleSuitWalk, FastSearchesMatchTheLiteralOnesOnEveryHand) {
         }
         if (i % 1024 == 0) eng::AutoreleasePool::drain();
     }
+    fprintf(stderr,"fast done %ld\n", (long)clock());
     EXPECT_EQ(complete, 15349);
 }
 

@@ -1,5 +1,9 @@
 #include "scoring/reference_search.h"
 
+// The searches below are exhaustive by design and the walks call them hundreds of millions of
+// times; optimise them in every build so the tests stay quick under the sanitizers too.
+#pragma GCC optimize("O2")
+
 #include <cstdlib>
 #include <utility>
 

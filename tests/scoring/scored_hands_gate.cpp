@@ -27,8 +27,8 @@ struct GateCase {
 // Totals 1, 3, 4, 7 and 8: each boundary is met from one point below and at the boundary.
 const GateCase kGateCases[] = {
     {"SelfDrawOnly", "567p 345s 78s EE", "chi 2m", "9s", true, 1},
-    {"ExposedKongPairWait", "345m 678p 456s 9p", "kong 2s", "9p", false, 3},
-    {"ExposedKongPairWaitSelfDrawn", "345m 678p 456s 9p", "kong 2s", "9p", true, 4},
+    {"ExposedKongPairWait", "345m 567p 123s 9p", "kong 8s", "9p", false, 3},
+    {"ExposedKongPairWaitSelfDrawn", "345m 567p 123s 9p", "kong 8s", "9p", true, 4},
     {"TwoExposedKongs", "234m 678p 5s", "kong 3p, kong 6s", "5s", false, 7},
     {"NothingElse", "567p 345s 78s EE", "chi 2m", "9s", false, 8},
 };

@@ -156,6 +156,9 @@ const ScoredHand kHands[] = {
         .scores({"三同刻", "三暗刻", "门前清", "单钓将", "无字"}, 36),
     ScoredHand("TwoConcealedKongs", "345m 456s 7p", "ckong 2m, ckong 8p").discard("7p")
         .scores({"双暗杠", "门前清", "断幺", "单钓将"}, 11),
+    ScoredHand("ExposedKongPairWait", "345m 567p 123s 9p", "kong 8s").discard("9p").scores({"明杠", "无字", "单钓将"}, 3),
+    ScoredHand("ExposedKongPairWaitSelfDrawn", "345m 567p 123s 9p", "kong 8s").drawn("9p")
+        .scores({"明杠", "无字", "单钓将", "自摸"}, 4),
     ScoredHand("TwoExposedKongs", "234m 678p 5s", "kong 3p, kong 6s").discard("5s").scores({"双明杠", "断幺", "单钓将"}, 7),
     // One exposed and one concealed kong score apart; their combined entry is never awarded.
     ScoredHand("ExposedAndConcealedKong", "345m 678p 9s", "kong 2s, ckong 6m").discard("9s")

@@ -187,7 +187,7 @@ Ranks ranksOf(std::initializer_list<int> counts) {
 
 // The reference itself, on the hands the rules spell out and on totals that a second,
 // independent count gave.
-TEST(SingleSuitReference, AgreesWithTheWorkedExamples) {
+TEST(OneSuitReference, AgreesWithTheWorkedExamples) {
     SetReference ref;
     // 1112223334445 + 5: first the split paired on 2, then three paired on 5.
     Ranks five = ranksOf({3, 3, 3, 3, 2});
@@ -211,7 +211,7 @@ TEST(SingleSuitReference, AgreesWithTheWorkedExamples) {
     EXPECT_EQ(ref.handSplits(ranksOf({0, 0, 0, 0, 0, 3, 4, 4, 3})).size(), 4u);
 }
 
-TEST(SingleSuitReference, CountsOverAllHands) {
+TEST(OneSuitReference, CountsOverAllHands) {
     SetReference ref;
     int hands = 0, split = 0, sevenPairs = 0, both = 0;
     forEachHand(14, [&](const Ranks& c) {
@@ -248,9 +248,9 @@ std::vector<Split> recordsOf(CNPlayer* player, std::string& problem) {
     return out;
 }
 
-using SingleSuitWalk = ScoringTable;
+using OneSuitWalk = ScoringTable;
 
-TEST_F(SingleSuitWalk, WinTestAndDecompositionAgreeWithTheReferenceOnEveryHand) {
+TEST_F(OneSuitWalk, WinTestAndDecompositionAgreeWithTheReferenceOnEveryHand) {
     SetReference ref;
     CNPlayer* player = seat(0);
 
@@ -297,6 +297,7 @@ TEST_F(SingleSuitWalk, WinTestAndDecompositionAgreeWithTheReferenceOnEveryHand) 
         std::vector<Split> got = recordsOf(player, problem);
         if (!problem.empty()) return fail(c, suit, problem);
         if (sevenPairs) expected.clear();  // a special shape keeps no records
+        std::sort(expected.begin(), expected.end());
         for (size_t i = 1; i < got.size(); ++i)
             if (got[i].pair < got[i - 1].pair) return fail(c, suit, "records not grouped by ascending pair");
         if (!got.empty() && !(got.front() == ref.firstFound(c)))

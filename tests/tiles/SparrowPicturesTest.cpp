@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <iterator>
 #include <map>
 #include <string>
@@ -46,19 +47,25 @@ void writePng(const std::string& dir, const std::string& file, int w, int h) {
     SDL_FreeSurface(surface);
 }
 
-// A private asset directory with every tile picture at a known size.
-const std::string& pictureDir() {
-    static const std::string dir = [] {
+// A private asset directory with every tile picture at a known size, removed at exit.
+class PictureDir {
+public:
+    PictureDir() {
         char pattern[] = "/tmp/tiles_pictures_XXXXXX";
-        std::string made = mkdtemp(pattern);
-        for (const auto& [file, size] : sheetSizes()) writePng(made, file, int(size.width), int(size.height));
+        path = mkdtemp(pattern);
+        for (const auto& [file, size] : sheetSizes()) writePng(path, file, int(size.width), int(size.height));
         for (const char* body : kBodies) {
             const eng::Size size = bodySize(body);
-            writePng(made, body, int(size.width), int(size.height));
+            writePng(path, body, int(size.width), int(size.height));
         }
-        return made;
-    }();
-    return dir;
+    }
+    ~PictureDir() { std::filesystem::remove_all(path); }
+    std::string path;
+};
+
+const std::string& pictureDir() {
+    static const PictureDir dir;
+    return dir.path;
 }
 
 bool endsWith(const std::string& text, const std::string& tail) {

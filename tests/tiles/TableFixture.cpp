@@ -7,9 +7,7 @@ TableFixture::TableFixture(eng::Size frame, const std::string& assetDir) : headl
     eng::Sound::get().clearJournal();
     scene = MainScene::create();
     app.mainScene = scene;
-    desk = GameDesk::create();
-    scene->desk = desk;
-    scene->addChild(desk);
+    desk = scene->desk;
     eng::Director::get().runWithScene(scene);
     headless.step();
 

@@ -10,7 +10,7 @@
 #include "shell/GameApp.h"
 #include "shell/MainScene.h"
 #include "table/ActionPanel.h"
-#include "table/GameDesk.h"
+#include "table/ZandrelleDesk.h"
 #include "tiles/CHI.h"
 #include "tiles/GANG.h"
 #include "tiles/PENG.h"

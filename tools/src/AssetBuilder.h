@@ -21,10 +21,9 @@ public:
     // Makes the assets of one kind; false when any of them failed.
     bool build(const Manifest& manifest, AssetKind kind, int jobs);
 
+private:
     // The picture of one manifest line; empty when its painter is unknown.
     Canvas paint(const Asset& asset) const;
-
-private:
     bool make(const Asset& asset) const;
 
     std::string outDir_;

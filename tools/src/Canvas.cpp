@@ -110,16 +110,6 @@ void Canvas::draw(const Canvas& src, int x, int y, float opacity) {
     }
 }
 
-void Canvas::clip(const Shape& shape) {
-    for (int y = 0; y < height_; ++y) {
-        for (int x = 0; x < width_; ++x) {
-            float coverage = clamp01(0.5f - shape.distance(x + 0.5f, y + 0.5f));
-            float* p = at(x, y);
-            for (int i = 0; i < 4; ++i) p[i] *= coverage;
-        }
-    }
-}
-
 Canvas Canvas::resizedWidth(int width) const {
     Canvas out(width, height_);
     float scale = static_cast<float>(width_) / width;

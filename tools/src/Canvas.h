@@ -52,8 +52,6 @@ public:
     void fillMask(const Canvas& mask, int x, int y, const Paint& paint);
     // Source-over composite of another canvas at an integer offset.
     void draw(const Canvas& src, int x, int y, float opacity = 1.0f);
-    // Multiplies the alpha of every pixel by the coverage of a shape (keeps the inside).
-    void clip(const Shape& shape);
 
     // Area-filtered resize to any size (also anisotropic); bilinear where it enlarges.
     Canvas resized(int width, int height) const;

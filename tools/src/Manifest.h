@@ -24,8 +24,6 @@ struct Asset {
     // The argument after a key, e.g. value("inset") of "... inset 6"; fallback when absent.
     std::string value(const std::string& key, const std::string& fallback = "") const;
     const std::string& arg(size_t i) const;
-    int cellWidth() const { return width / columns; }
-    int cellHeight() const { return height / rows; }
 };
 
 struct Manifest {

@@ -100,7 +100,7 @@ bool SoundMaker::effect(const std::string& name, const std::string& wav) const {
 }
 
 bool SoundMaker::speak(const std::string& text, bool female, const std::string& wav) const {
-    std::string voice = female ? "cmn+f3 -p 68" : "cmn -p 38";
+    std::string voice = female ? "cmn-latn-pinyin+f3 -p 68" : "cmn-latn-pinyin -p 38";
     return run("espeak-ng -v " + voice + " -s 150 -a 160 -w " + quote(wav) + " " + quote(text));
 }
 

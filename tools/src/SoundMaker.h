@@ -12,7 +12,7 @@ public:
     // Scratch files go to a folder of their own inside the output folder.
     explicit SoundMaker(std::string outDir);
 
-    // "effect NAME" or "voice male|female TEXT"; false (with a message) when it fails.
+    // "effect NAME" or "voice male|female PINYIN"; false (with a message) when it fails.
     bool make(const Asset& asset) const;
 
 private:

@@ -37,6 +37,8 @@ int symbolIndex(int code) {
     return 34 + rank - 1;
 }
 
+float cornerRadius(float width) { return std::clamp(width * 0.1f, 5.0f, 14.0f); }
+
 // Fills a region of a body, clipped to the tile's rounded outline.
 void band(Canvas& c, const Shape& body, float y0, float y1, Color top, Color bottom, float x0 = -1,
           float x1 = 1e6f) {
@@ -339,7 +341,7 @@ void TilePainter::drawFlower(Canvas& c, int index) const {
 Canvas TilePainter::standing(int width, int height, int side, bool gray) const {
     Canvas c(width, height);
     float w = width, h = height;
-    Shape body = roundRect(0.5f, 0.5f, w - 0.5f, h - 0.5f, std::clamp(w * 0.1f, 5.0f, 14.0f));
+    Shape body = roundRect(0.5f, 0.5f, w - 0.5f, h - 0.5f, cornerRadius(w));
     if (side == 1 || side == 3) {
         // Seen from the table's front: the tile's top and its end, back layer towards the centre.
         float split = side == 1 ? w * 0.6f : w * 0.4f;
@@ -375,7 +377,7 @@ Canvas TilePainter::standing(int width, int height, int side, bool gray) const {
 Canvas TilePainter::lying(int width, int height, int thickness, bool faceUp, bool gray) const {
     Canvas c(width, height);
     float w = width, h = height, t = thickness;
-    Shape body = roundRect(0.5f, 0.5f, w - 0.5f, h - 0.5f, std::clamp(w * 0.1f, 5.0f, 14.0f));
+    Shape body = roundRect(0.5f, 0.5f, w - 0.5f, h - 0.5f, cornerRadius(w));
     float face = h - t, split = face + t * 0.5f;
     if (faceUp) {
         band(c, body, 0, face, kIvory, kIvory);
@@ -397,7 +399,8 @@ Canvas TilePainter::faceCell(int code, int width, int height, int side, bool gra
                              int insetBottom) const {
     Canvas cell(width, height);
     float w = width, h = static_cast<float>(height - insetTop - insetBottom);
-    cell.fill(roundRect(0.5f, insetTop + 0.5f, w - 0.5f, insetTop + h - 0.5f, std::min(w, h) * 0.08f), kIvory);
+    // The same corner as the body's, so a face that fills its body's face area stays inside it.
+    cell.fill(roundRect(0.5f, insetTop + 0.5f, w - 0.5f, insetTop + h - 0.5f, cornerRadius(w)), kIvory);
     // Quarter turns so the symbol reads upright from the seat it belongs to.
     const int turns[] = {0, 3, 2, 1};
     Canvas sym = symbols_[symbolIndex(code)].rotated(turns[side & 3]);

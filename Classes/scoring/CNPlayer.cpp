@@ -205,13 +205,6 @@ const Plan* evaluationPlan() {
     return &plan;
 }
 
-// Exchange sort by code, the order the decomposition lays its working list out in.
-void orderByCode(std::vector<Sparrow*>& tiles) {
-    for (size_t i = 0; i < tiles.size(); ++i)
-        for (size_t j = i + 1; j < tiles.size(); ++j)
-            if (tiles[j]->code < tiles[i]->code) std::swap(tiles[i], tiles[j]);
-}
-
 }  // namespace
 
 CNPlayer* CNPlayer::create() {
@@ -285,6 +278,40 @@ void CNPlayer::reset() {
 
 int CNPlayer::getGenCount() const { return static_cast<int>(gangArray.size()); }
 
+// ---------------------------------------------------------------- the brain
+
+void CNPlayer::setAI(CNAI* brain) { cnAI = brain; }
+
+void CNPlayer::setMenFeng(int wind) {
+    menFeng = wind;
+    if (cnAI) cnAI->menFeng = wind;
+    else eng::log("座位%d没有设置AI", seat);
+}
+
+// The brain gets plain lists: it reads them and takes no reference on the tiles.
+bool CNPlayer::isPeng(Sparrow* s) {
+    return cnAI && cnAI->needPeng(hand.plain(), pengArray.plain(), chiArray.plain(), gangArray.plain(), s);
+}
+
+bool CNPlayer::isChi(Sparrow* s) {
+    return cnAI && cnAI->needChi(hand.plain(), pengArray.plain(), chiArray.plain(), gangArray.plain(), s);
+}
+
+std::vector<Sparrow*> CNPlayer::getChiSparrow(Sparrow* s) {
+    if (!cnAI) return {};
+    return cnAI->getChiSparrows(hand.plain(), pengArray.plain(), chiArray.plain(), gangArray.plain(), s);
+}
+
+bool CNPlayer::isGang(Sparrow* s) {
+    return cnAI &&
+           cnAI->needGang(hand.plain(), pengArray.plain(), chiArray.plain(), gangArray.plain(), drawnSparrow, s);
+}
+
+Sparrow* CNPlayer::getOutSparrow() {
+    if (!cnAI) return nullptr;
+    return cnAI->getOutSparrow(hand.plain(), pengArray.plain(), chiArray.plain(), gangArray.plain(), drawnSparrow);
+}
+
 // ---------------------------------------------------------------- decomposition
 
 void CNPlayer::getSparrowType() {
@@ -300,10 +327,9 @@ void CNPlayer::getSparrowType() {
 
     std::vector<Sparrow*> w(hand.plain());
     w.push_back(winningSparrow);
-    if (cnAI) cnAI->orderSparrow(w);
-    else orderByCode(w);
+    AI::orderSparrow(w);
     // Tiles of one code stand together in w; splits take them front first.
-    int first[kSlots];
+    int first[kSlots] = {};
     for (int i = static_cast<int>(w.size()) - 1; i >= 0; --i) first[slot(w[i]->code)] = i;
 
     curType->reset();
@@ -373,12 +399,14 @@ void CNPlayer::getFan() {
     evaluating_ = true;
     bool previous = false;
     for (int i = 0; i < kStepCount; ++i) {
+        const Step& step = kSteps[i];
         const int index = plan->step[i];
-        if ((kSteps[i].afterPrevious && !previous) || index < 0) {
+        if ((step.afterPrevious && !previous) || index < 0) {
             previous = false;
             continue;
         }
-        previous = (this->*kSteps[i].test)();
+        const Test test = step.test;
+        previous = (this->*test)();
         if (previous) fanFlags[index] = 1;
     }
     evaluating_ = false;

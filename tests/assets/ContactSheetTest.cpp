@@ -196,7 +196,7 @@ TEST_F(ContactSheet, ButtonsAndBannersInThreeLanguages) {
 }
 
 // A table in mid-game at the design size, every picture placed where the layout puts it, so the
-// pieces can be judged together: walls, hands, melds, discard rows, markers, dice and claim bar.
+// pieces can be judged together: walls, hands, melds, discard rows, markers and the claim bar.
 TEST_F(ContactSheet, TableInPlay) {
     const float W = 2208, H = 1242;
     struct Sprite {

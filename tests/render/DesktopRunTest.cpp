@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "eng/Application.h"
 #include "render/TestPictures.h"
 
@@ -51,6 +53,11 @@ bool onPath(const char* program) {
     return std::system((std::string("command -v ") + program + " >/dev/null 2>&1").c_str()) == 0;
 }
 
+// xvfb-run -a races when two tests start servers at once, so each process takes its own number.
+std::string xvfb() {
+    return "xvfb-run -n " + std::to_string(100 + getpid() % 800);
+}
+
 class DesktopRun : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -60,7 +67,10 @@ protected:
 
     // Runs the game with the generated assets; its exit status.
     int run(const std::string& prefix, const std::string& args) {
+        // The display and GL drivers keep allocations past exit; leaks in our own code are found by
+        // the headless tests.
         const std::string command = "cd '" + dir.path() + "' && env -u ZANDRELLE_HEADLESS SDL_AUDIODRIVER=dummy " +
+                                    "ASAN_OPTIONS=detect_leaks=0 " +
                                     prefix + " '" + exe.string() + "' --assets '" + TEST_ASSET_DIR + "' --settings '" +
                                     dir.file("settings.txt") + "' " + args + " > '" + dir.file("out.log") + "' 2>&1";
         return std::system(command.c_str());
@@ -102,14 +112,14 @@ TEST_F(DesktopRun, OpensAWindowUnderXvfbAndRunsFrames) {
     const std::string shot = std::string(TEST_OUTPUT_DIR) + "/render/desktop_window.png";
     std::filesystem::create_directories(std::filesystem::path(shot).parent_path());
     std::filesystem::remove(shot);
-    ASSERT_EQ(run("xvfb-run -a -s '-screen 0 1920x1080x24'", "--frames 30 --screenshot '" + shot + "'"), 0);
+    ASSERT_EQ(run(xvfb() + " -s '-screen 0 1920x1080x24'", "--frames 30 --screenshot '" + shot + "'"), 0);
     expectScreenshot(shot, 1280, 720);
 }
 
 TEST_F(DesktopRun, FrameSizeFollowsTheSizeOption) {
     if (!onPath("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed";
     const std::string shot = dir.file("small.png");
-    ASSERT_EQ(run("xvfb-run -a", "--size 640x360 --frames 5 --screenshot '" + shot + "'"), 0);
+    ASSERT_EQ(run(xvfb(), "--size 640x360 --frames 5 --screenshot '" + shot + "'"), 0);
     expectScreenshot(shot, 640, 360);
 }
 

@@ -7,8 +7,6 @@
 
 #include <algorithm>
 #include <thread>
-#include <ctime>
-#include <cstdio>
 #include <vector>
 
 #include "scoring/reference_compare.h"
@@ -59,11 +57,12 @@ struct Expected {
 };
 
 void literalResults(const std::vector<WalkHand>& hands, std::vector<Expected>& out, size_t from, size_t step) {
+    reference::CountCache counted;
     for (size_t i = from; i < hands.size(); i += step) {
         reference::TileList hand;
         for (int k = 0; k < 13; ++k) hand.push({k, hands[i].codes[k]});
         const reference::Tile winning{13, hands[i].codes[13]};
-        out[i].canHu = reference::canHu(hand, 0, winning);
+        out[i].canHu = reference::canHu(hand, 0, winning, &counted);
         // A hand that is not complete has no split to find.
         if (out[i].canHu) out[i].types = reference::getSparrowType(hand, winning, reference::Melds{});
     }
@@ -81,7 +80,6 @@ TEST_F(SingleSuitWalk, FastSearchesMatchTheLiteralOnesOnEveryHand) {
     for (size_t w = 0; w < workers; ++w)
         pool.emplace_back(literalResults, std::cref(hands), std::ref(expected), w, workers);
     for (std::thread& t : pool) t.join();
-    fprintf(stderr,"literal done %ld\n", (long)clock());
 
     CNPlayer* player = seat(0);
     std::vector<Sparrow*> objects;
@@ -108,7 +106,6 @@ TEST_F(SingleSuitWalk, FastSearchesMatchTheLiteralOnesOnEveryHand) {
         }
         if (i % 1024 == 0) eng::AutoreleasePool::drain();
     }
-    fprintf(stderr,"fast done %ld\n", (long)clock());
     EXPECT_EQ(complete, 15349);
 }
 

@@ -1,9 +1,12 @@
 #include "scoring/reference_search.h"
 
 // The searches below are exhaustive by design and the walks call them hundreds of millions of
-// times; optimise them in every build so the tests stay quick under the sanitizers too.
+// times: they are optimised in every build, and their recursive steps, which only copy small
+// fixed arrays, are left out of the sanitizers, so the walks stay quick in the checked builds.
 #pragma GCC optimize("O2")
+#define UNCHECKED_HOT_PATH __attribute__((no_sanitize("address", "undefined")))
 
+#include <algorithm>
 #include <cstdlib>
 #include <utility>
 
@@ -14,22 +17,22 @@ int valueOf(int code) { return kindOf(code) == 3 ? (code & 15) - 3 : code & 15; 
 bool isXuPai(int code) { return kindOf(code) <= 2; }
 static bool isZiPai(int code) { return kindOf(code) == 3 || kindOf(code) == 5; }
 
-TileList TileList::without(int a, int b) const {
+UNCHECKED_HOT_PATH TileList TileList::without(int a, int b) const {
     TileList out;
     for (int i = 0; i < size; ++i)
-        if (i != a && i != b) out.push(tiles[i]);
+        if (i != a && i != b) out.tiles[out.size++] = tiles[i];
     return out;
 }
 
-TileList TileList::without(int a, int b, int c) const {
+UNCHECKED_HOT_PATH TileList TileList::without(int a, int b, int c) const {
     TileList out;
     for (int i = 0; i < size; ++i)
-        if (i != a && i != b && i != c) out.push(tiles[i]);
+        if (i != a && i != b && i != c) out.tiles[out.size++] = tiles[i];
     return out;
 }
 
 // CHI::isLegal: the first slot suited, the three codes consecutive once sorted.
-static bool chowIsLegal(Tile a, Tile b, Tile c) {
+UNCHECKED_HOT_PATH static bool chowIsLegal(Tile a, Tile b, Tile c) {
     if (!isXuPai(a.code)) return false;
     int x = a.code, y = b.code, z = c.code;
     if (x > y) std::swap(x, y);
@@ -38,7 +41,7 @@ static bool chowIsLegal(Tile a, Tile b, Tile c) {
     return y == x + 1 && z == y + 1;
 }
 
-int caculateSentenceCount(const TileList& l, long* calls) {
+UNCHECKED_HOT_PATH int caculateSentenceCount(const TileList& l, long* calls) {
     if (calls) ++*calls;
     if (l.size < 3) return 0;
     int best = 0;
@@ -226,7 +229,17 @@ bool isZuHeLong(const TileList& l) {
 
 // ---------------------------------------------------------------- the win test
 
-bool canHu(const TileList& hand, int meldCount, Tile t, long* calls) {
+static int cachedSentenceCount(const TileList& l, CountCache* cache) {
+    if (!cache) return caculateSentenceCount(l);
+    std::string key;
+    for (int i = 0; i < l.size; ++i) key += static_cast<char>(l.tiles[i].code);
+    std::sort(key.begin(), key.end());
+    auto it = cache->find(key);
+    if (it == cache->end()) it = cache->emplace(key, caculateSentenceCount(l)).first;
+    return it->second;
+}
+
+bool canHu(const TileList& hand, int meldCount, Tile t, CountCache* cache) {
     TileList w = hand;
     w.push(t);
     if (w.size + 3 * meldCount != 14) return false;
@@ -234,7 +247,7 @@ bool canHu(const TileList& hand, int meldCount, Tile t, long* calls) {
         for (int j = i + 1; j < w.size; ++j) {
             if (w.tiles[i].code != w.tiles[j].code) continue;
             const TileList rest = w.without(i, j);
-            if (caculateSentenceCount(rest, calls) * 3 == rest.size) return true;
+            if (cachedSentenceCount(rest, cache) * 3 == rest.size) return true;
         }
     if (w.size == 14) {
         const bool q = isQiDui(w), b = isQuanBuKao(w), z = isZuHeLong(w), s = isShiSanYao(w), x = isQiXingBuKao(w);
@@ -253,14 +266,14 @@ void orderSparrow(TileList& l) {
 
 namespace {
 
-void orderList(SetList& list) {
+UNCHECKED_HOT_PATH void orderList(SetList& list) {
     for (int i = 0; i < list.size; ++i)
         for (int j = i + 1; j < list.size; ++j)
             if (list.sets[j].tiles[0].code < list.sets[i].tiles[0].code) std::swap(list.sets[i], list.sets[j]);
 }
 
 // TypeContainer::order: every list but the pair by its records' first codes.
-void order(Record& r) {
+UNCHECKED_HOT_PATH void order(Record& r) {
     orderList(r.keList);
     orderList(r.pengList);
     orderList(r.gangList);
@@ -268,7 +281,7 @@ void order(Record& r) {
     orderList(r.chiList);
 }
 
-bool sameFirstCodes(const SetList& a, const SetList& b) {
+UNCHECKED_HOT_PATH bool sameFirstCodes(const SetList& a, const SetList& b) {
     if (a.size != b.size) return false;
     for (int i = 0; i < a.size; ++i)
         if (a.sets[i].tiles[0].code != b.sets[i].tiles[0].code) return false;
@@ -276,7 +289,7 @@ bool sameFirstCodes(const SetList& a, const SetList& b) {
 }
 
 // TypeContainer::isEqualTo, called on an ordered record: compares with an ordered copy.
-bool isEqualTo(const Record& self, const Record& other) {
+UNCHECKED_HOT_PATH bool isEqualTo(const Record& self, const Record& other) {
     Record copy = other;
     order(copy);
     if (self.jiang[0].code != copy.jiang[0].code) return false;
@@ -290,7 +303,7 @@ struct Search {
     std::vector<Record> types;
     long* calls;
 
-    void saveType() {
+    UNCHECKED_HOT_PATH void saveType() {
         Record copy = cur;
         order(copy);
         for (const Record& kept : types)
@@ -298,14 +311,14 @@ struct Search {
         types.push_back(copy);
     }
 
-    static Set three(Tile a, Tile b, Tile c) {
+    UNCHECKED_HOT_PATH static Set three(Tile a, Tile b, Tile c) {
         Set s;
         s.tiles[0] = a, s.tiles[1] = b, s.tiles[2] = c;
         s.size = 3;
         return s;
     }
 
-    void getShunKe(const TileList& r) {
+    UNCHECKED_HOT_PATH void getShunKe(const TileList& r) {
         if (calls) ++*calls;
         if (r.size % 3 != 0) return;
         if (r.size == 0) {

@@ -4,6 +4,8 @@
 // yardstick the fast forms in the game are held to, and are slow on purpose. Tiles are plain
 // (identity, code) pairs, so the records they build can be compared object by object, and the
 // searches run on any thread.
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace reference {
@@ -64,8 +66,12 @@ bool isQiXingBuKao(const TileList& tiles);
 bool isQuanBuKao(const TileList& tiles);
 bool isZuHeLong(const TileList& tiles);
 
+// Results of the set count by the codes counted, for a walk over many hands: the count is a
+// function of the codes alone, so each distinct rest is searched once, still in full.
+using CountCache = std::unordered_map<std::string, int>;
+
 // The win test of a hand with meldCount melds plus the tile t.
-bool canHu(const TileList& hand, int meldCount, Tile t, long* calls = nullptr);
+bool canHu(const TileList& hand, int meldCount, Tile t, CountCache* cache = nullptr);
 
 // Exchange sort by ascending code, as the brain sorts.
 void orderSparrow(TileList& tiles);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <numeric>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,8 @@ const GateCase kGateCases[] = {
     {"TwoExposedKongs", "234m 678p 5s", "kong 3p, kong 6s", "5s", false, 7},
     {"NothingElse", "567p 345s 78s EE", "chi 2m", "9s", false, 8},
 };
+
+void PrintTo(const GateCase& c, std::ostream* out) { *out << c.hand << " + " << c.melds << ", " << c.win; }
 
 class RoomMinimum : public ScoringTable, public ::testing::WithParamInterface<GateCase> {
 protected:

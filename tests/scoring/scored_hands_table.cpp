@@ -5,7 +5,7 @@
 // the hand add up, seven pairs wins over any split, the prevailing wind follows the dealer).
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -67,6 +67,7 @@ const ScoredHand kHands[] = {
     ScoredHand("ThirteenOrphansSelfDrawn", "19m 19p 19s ESWN Wh Rd Gr").drawn("N").scores({"十三幺"}, 88),
     // Only 111 234 678 999 + 55 splits; without its 2 the hand is complete, so no pair wait.
     ScoredHand("NineGates", "1112345678999m").discard("5m").scores({"九莲宝灯", "双暗刻"}, 90),
+    ScoredHand("NineGatesSelfDrawn", "1112345678999m").drawn("5m").scores({"九莲宝灯", "双暗刻"}, 90),
     ScoredHand("SevenHonoursAndKnitted", "ESWN Wh Rd Gr 147m 258p").discard("3s").scores({"七星不靠"}, 24),
     ScoredHand("HonoursAndKnittedStraight", "147m 258p 369s E S Rd Gr").discard("Wh").scores({"全不靠", "组合龙"}, 24),
     // A knitted straight keeps no split, so its dragon triplet scores nothing.
@@ -183,6 +184,9 @@ const ScoredHand kHands[] = {
     ScoredHand("ChickenHandWithFlowers", "567p 345s 78s EE", "chi 2m").discard("9s").flowers(3).scores({"无番和"}, 8),
     ScoredHand("ChickenHandOnTheLastDiscard", "567p 345s 78s EE", "chi 2m").discard("9s").wall(0)
         .scores({"无番和", "海底捞月"}, 16),
+    // The situation patterns are tested after the no-points pattern and stand beside it.
+    ScoredHand("ChickenHandRobbingTheKong", "567p 345s 78s EE", "chi 2m").discard("9s").melded(1, "kong N").addingKong(1)
+        .scores({"无番和", "抢杠和"}, 16),
     ScoredHand("SelfDrawnWithAChow", "567p 345s 78s EE", "chi 2m").drawn("9s").scores({"自摸"}, 1),
     ScoredHand("LastTileOfTheWallSelfDrawn", "567p 345s 78s EE", "chi 2m").drawn("9s").wall(0).scores({"妙手回春"}, 8),
     ScoredHand("KongReplacementWin", "123m 456s 789s 7p", "kong 5p").drawn("7p").afterKong()
@@ -201,6 +205,12 @@ const ScoredHand kHands[] = {
     ScoredHand("RobbingTheKongOutranksLastTile", "12p 456m 789m 555s EE").discard("3p").melded(1, "pung 3p")
         .melded(2, "kong N").addingKong(2).scores({"抢杠和", "门前清", "连六", "边张"}, 12),
 };
+
+// gtest names the failing row by this instead of its bytes.
+void PrintTo(const ScoredHand& row, std::ostream* out) {
+    *out << row.hand << (row.melds.empty() ? "" : " + ") << row.melds << (row.selfDrawn ? ", drawn " : ", on the discard ")
+         << row.win;
+}
 
 int windCode(const std::string& name) { return handparse::parseTile(name); }
 

@@ -107,7 +107,7 @@ Canvas ControlPainter::banner(int w, int h, const Palette& p, const std::string&
     Canvas c(w, h);
     float size = h * (isChinese(language) ? 0.82f : 0.5f);
     TextStyle halo = lettering(p, language, size, h * 0.1f);
-    halo.outlineColor = shade(p.border, 1.0f);
+    halo.outlineColor = p.border;
     halo.shadowY = h * 0.05f;
     TextStyle word = lettering(p, language, size, h * 0.06f);
     word.top = p.top;

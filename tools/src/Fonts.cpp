@@ -50,15 +50,15 @@ Canvas Fonts::mask(const std::string& font, int size, const std::string& text, b
 Box Fonts::draw(Canvas& canvas, const std::string& text, const TextStyle& style, float cx, float cy,
                 float maxWidth, float maxHeight) const {
     float size = style.size;
-    int outline = static_cast<int>(std::lround(style.outline));
+    int outline = 0;
     Canvas fill, stroke;
     Box ink;
+    // Shrink until the inked box fits; a few rounds settle it, glyph sizes being nearly linear.
     for (int attempt = 0; attempt < 4; ++attempt) {
-        int px = static_cast<int>(std::lround(size));
-        int stroke_px = std::max(0, static_cast<int>(std::lround(style.outline * size / style.size)));
-        outline = stroke_px;
-        fill = mask(style.font, px, text, style.bold, 0);
-        stroke = outline > 0 ? mask(style.font, px, text, style.bold, outline) : Canvas();
+        outline = std::max(0, static_cast<int>(std::lround(style.outline * size / style.size)));
+        fill = mask(style.font, static_cast<int>(std::lround(size)), text, style.bold, 0);
+        stroke = outline > 0 ? mask(style.font, static_cast<int>(std::lround(size)), text, style.bold, outline)
+                             : Canvas();
         ink = (outline > 0 ? stroke : fill).inkBounds();
         float w = ink.x1 - ink.x0, h = ink.y1 - ink.y0;
         float fit = 1;
@@ -78,8 +78,7 @@ Box Fonts::draw(Canvas& canvas, const std::string& text, const TextStyle& style,
                         solid(style.shadowColor));
     }
     if (outline > 0) canvas.fillMask(stroke, ox, oy, solid(style.outlineColor));
-    int fx = outline > 0 ? ox + outline : ox, fy = outline > 0 ? oy + outline : oy;
-    canvas.fillMask(fill, fx, fy, linear(0, drawn.y0, style.top, 0, drawn.y1, style.bottom));
+    canvas.fillMask(fill, ox + outline, oy + outline, linear(0, drawn.y0, style.top, 0, drawn.y1, style.bottom));
     return drawn;
 }
 

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <random>
 
+#include <unistd.h>
+
 #include "Synth.h"
 
 namespace assets {
@@ -36,8 +38,15 @@ void knocks(Synth& s, int count, float seconds, float low, float high, int seed)
 
 }  // namespace
 
-SoundMaker::SoundMaker(std::string outDir) : outDir_(std::move(outDir)), scratch_(outDir_ + "/.scratch") {
+SoundMaker::SoundMaker(std::string outDir)
+    : outDir_(std::move(outDir)),
+      scratch_((std::filesystem::temp_directory_path() / ("assettool-" + std::to_string(getpid()))).string()) {
     std::filesystem::create_directories(scratch_);
+}
+
+SoundMaker::~SoundMaker() {
+    std::error_code ignored;
+    std::filesystem::remove_all(scratch_, ignored);
 }
 
 bool SoundMaker::effect(const std::string& name, const std::string& wav) const {

@@ -9,8 +9,11 @@ namespace assets {
 
 class SoundMaker {
 public:
-    // Scratch files go to a folder of their own inside the output folder.
+    // Scratch files go to a temporary folder of this process, removed with the maker.
     explicit SoundMaker(std::string outDir);
+    ~SoundMaker();
+    SoundMaker(const SoundMaker&) = delete;
+    SoundMaker& operator=(const SoundMaker&) = delete;
 
     // "effect NAME" or "voice male|female PINYIN"; false (with a message) when it fails.
     bool make(const Asset& asset) const;

@@ -86,6 +86,7 @@ void Label::layoutIfNeeded() const {
     if (backend && !text_.empty()) {
         TextStyle style;
         style.fontPath = resolveFontPath(fontFile_);
+        style.fallbackFontPaths = fallbackFontPaths(fontFile_);
         style.fontSize = fontSize_;
         style.color = textColor_;
         style.outlineColor = outlineColor_;

@@ -37,6 +37,7 @@ TEST_F(BrainEvaluation, SeatWindCountsMore) {
 TEST_F(BrainEvaluation, PrevailingWindComesFromTheTable) {
     GameApp app;
     MainScene* scene = MainScene::create();
+    scene->retain();
     app.mainScene = scene;
     ZandrelleDesk* desk = ZandrelleDesk::create();
     scene->desk = desk;
@@ -48,6 +49,7 @@ TEST_F(BrainEvaluation, PrevailingWindComesFromTheTable) {
     desk->quanFeng = 52;
     EXPECT_EQ(brain->getSparrowsMaxScore(hand("E")), 1.1f) << "a new hand's wind is read afresh";
     app.mainScene = nullptr;
+    scene->release();
 }
 
 }  // namespace

@@ -17,6 +17,8 @@ struct ShapeCase {
     float expected;
 };
 
+void PrintTo(const ShapeCase& c, std::ostream* os) { *os << '"' << c.hand << "\" with [" << c.chows << "] [" << c.pungs << ']'; }
+
 const ShapeCase kShapeCases[] = {
     {"", "", "", 0, 0.0f},
     {"5p", "", "", 0, 1.0f},
@@ -78,6 +80,8 @@ struct MeldScoreCase {
     const char* pungs;
     float expected;
 };
+
+void PrintTo(const MeldScoreCase& c, std::ostream* os) { *os << c.tile << " with [" << c.chows << "] [" << c.pungs << ']'; }
 
 const MeldScoreCase kPungCases[] = {
     {"E", "", "SSS WWW NNN", 44},

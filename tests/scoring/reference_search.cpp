@@ -1,10 +1,10 @@
-#include "scoring/reference_search.h"
-
 // The searches below are exhaustive by design and the walks call them hundreds of millions of
 // times: they are optimised in every build, and their recursive steps, which only copy small
 // fixed arrays, are left out of the sanitizers, so the walks stay quick in the checked builds.
 #pragma GCC optimize("O2")
 #define UNCHECKED_HOT_PATH __attribute__((no_sanitize("address", "undefined")))
+
+#include "scoring/reference_search.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -12,9 +12,9 @@
 
 namespace reference {
 
-int kindOf(int code) { return code >= 49 && code <= 51 ? 5 : (code >> 4) & 15; }
+UNCHECKED_HOT_PATH int kindOf(int code) { return code >= 49 && code <= 51 ? 5 : (code >> 4) & 15; }
 int valueOf(int code) { return kindOf(code) == 3 ? (code & 15) - 3 : code & 15; }
-bool isXuPai(int code) { return kindOf(code) <= 2; }
+UNCHECKED_HOT_PATH bool isXuPai(int code) { return kindOf(code) <= 2; }
 static bool isZiPai(int code) { return kindOf(code) == 3 || kindOf(code) == 5; }
 
 UNCHECKED_HOT_PATH TileList TileList::without(int a, int b) const {

@@ -97,6 +97,8 @@ const ScoredHand kHands[] = {
         .scores({"四暗刻", "混幺九", "五门齐", "箭刻"}, 104),
     ScoredHand("FourConcealedTripletsSelfDrawn", "EEE 111m 999p 99s RdRd").drawn("Rd").winds("S", "W")
         .scores({"四暗刻", "混幺九", "五门齐", "箭刻"}, 104),
+    ScoredHand("AllHonourTriplets", "EEE WWW RdRdRd GrGr NN").discard("Gr")
+        .scores({"字一色", "四暗刻", "双箭刻", "圈风刻", "门风刻"}, 138),
     ScoredHand("AllHonoursSevenPairs", "EESSWWNN WhWh RdRd Gr").discard("Gr").scores({"字一色", "七对"}, 88),
     ScoredHand("TwoDragonTriplets", "RdRdRd GrGrGr 123p 456s 9m").discard("9m")
         .scores({"双箭刻", "双暗刻", "门前清", "单钓将"}, 11),

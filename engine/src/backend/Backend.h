@@ -17,6 +17,7 @@ class Texture;
 
 struct TextStyle {
     std::string fontPath;     // resolved file path
+    std::vector<std::string> fallbackFontPaths;  // faces for the characters fontPath lacks, in order
     float fontSize = 12;      // in frame pixels
     Color4B color;
     Color4B outlineColor;

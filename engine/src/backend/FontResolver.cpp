@@ -4,6 +4,7 @@
 
 #include <cctype>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "eng/Headless.h"
@@ -22,6 +23,9 @@ const std::vector<std::string>& systemFaces(const std::string& name) {
     if (name == "Arial") return arial;
     return none;
 }
+
+// Faces that draw what a system font's face lacks, in order of preference.
+const char* const kFallbackFaces[] = {"FZLanTingHeiS.ttf", "FZLanTingHeiT.ttf", "HYXingKaiJ.ttf"};
 
 // The last resort when the asset directory has no usable face.
 const char* const kSystemDefaultFace = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
@@ -76,6 +80,16 @@ std::string resolveFontPath(const std::string& name) {
     found = findSystemFace("Helvetica");
     if (found.empty() && isFile(kSystemDefaultFace)) found = kSystemDefaultFace;
     return found;
+}
+
+std::vector<std::string> fallbackFontPaths(const std::string& name) {
+    std::vector<std::string> paths;
+    if (hasFontExtension(name)) return paths;
+    for (const char* face : kFallbackFaces) {
+        std::string found = findFontFile(face);
+        if (!found.empty()) paths.push_back(std::move(found));
+    }
+    return paths;
 }
 
 }  // namespace eng

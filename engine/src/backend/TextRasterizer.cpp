@@ -73,6 +73,53 @@ int textWidth(TTF_Font* font, const std::string& s) {
     return w;
 }
 
+// A stretch of a line drawn with one face.
+struct Run {
+    TTF_Font* face;
+    std::string text;
+    int width;
+};
+
+// Cuts text where the drawing face changes. A character no face has goes to the first face,
+// which draws its missing-glyph box.
+std::vector<Run> splitRuns(const std::vector<TTF_Font*>& faces, const std::string& s) {
+    std::vector<Run> runs;
+    for (size_t i = 0; i < s.size();) {
+        const size_t start = i;
+        const uint32_t cp = decodeUtf8(s, i);
+        const auto has = std::find_if(faces.begin(), faces.end(),
+                                      [cp](TTF_Font* f) { return TTF_GlyphIsProvided32(f, cp) != 0; });
+        TTF_Font* face = has == faces.end() ? faces.front() : *has;
+        if (runs.empty() || runs.back().face != face) runs.push_back({face, {}, 0});
+        runs.back().text.append(s, start, i - start);
+    }
+    for (Run& run : runs) run.width = textWidth(run.face, run.text);
+    return runs;
+}
+
+int lineWidth(const std::vector<Run>& runs) {
+    int w = 0;
+    for (const Run& run : runs) w += run.width;
+    return w;
+}
+
+int textWidth(const std::vector<TTF_Font*>& faces, const std::string& s) { return lineWidth(splitRuns(faces, s)); }
+
+// Lines of several faces on one baseline: the highest ascent, the lowest bottom, the widest skip.
+struct LineMetrics {
+    int ascent = 0, height = 0, skip = 0;
+};
+
+LineMetrics lineMetrics(const std::vector<TTF_Font*>& faces) {
+    LineMetrics m;
+    for (TTF_Font* f : faces) m.ascent = std::max(m.ascent, TTF_FontAscent(f));
+    for (TTF_Font* f : faces) {
+        m.height = std::max(m.height, m.ascent - TTF_FontAscent(f) + TTF_FontHeight(f));
+        m.skip = std::max(m.skip, TTF_FontLineSkip(f));
+    }
+    return m;
+}
+
 std::vector<std::string> splitCodePoints(const std::string& s) {
     std::vector<std::string> out;
     for (size_t i = 0; i < s.size();) {
@@ -115,6 +162,13 @@ void paintCoverage(SDL_Surface* target, SDL_Surface* coverage, int x, int y, Col
     SDL_FreeSurface(src);
 }
 
+void paintRun(SDL_Surface* target, const Run& run, int x, int y, Color4B color) {
+    SDL_Surface* coverage = TTF_RenderUTF8_Blended(run.face, run.text.c_str(), SDL_Color{255, 255, 255, 255});
+    if (!coverage) return;
+    paintCoverage(target, coverage, x, y, color);
+    SDL_FreeSurface(coverage);
+}
+
 }  // namespace
 
 TextRasterizer::TextRasterizer() {
@@ -137,7 +191,20 @@ TTF_Font* TextRasterizer::font(const std::string& path, int size) {
     return opened;
 }
 
-std::vector<std::string> TextRasterizer::layoutLines(TTF_Font* font, const std::string& utf8, float wrapWidth) const {
+TextRasterizer::Faces TextRasterizer::faces(const TextStyle& style, int size) {
+    Faces chain;
+    TTF_Font* primary = font(style.fontPath, size);
+    if (!primary) return chain;
+    chain.push_back(primary);
+    for (const std::string& path : style.fallbackFontPaths) {
+        TTF_Font* f = font(path, size);
+        if (f && std::find(chain.begin(), chain.end(), f) == chain.end()) chain.push_back(f);
+    }
+    return chain;
+}
+
+std::vector<std::string> TextRasterizer::layoutLines(const Faces& faces, const std::string& utf8,
+                                                     float wrapWidth) const {
     std::vector<std::string> lines;
     size_t start = 0;
     while (true) {
@@ -149,10 +216,10 @@ std::vector<std::string> TextRasterizer::layoutLines(TTF_Font* font, const std::
             std::string line;
             for (const std::string& unit : breakUnits(paragraph)) {
                 // A word wider than the line is broken between its characters.
-                const bool tooWide = textWidth(font, trimRight(unit)) > wrapWidth;
+                const bool tooWide = textWidth(faces, trimRight(unit)) > wrapWidth;
                 for (const std::string& piece : tooWide ? splitCodePoints(unit) : std::vector<std::string>{unit}) {
                     const std::string candidate = line + piece;
-                    if (!line.empty() && textWidth(font, trimRight(candidate)) > wrapWidth) {
+                    if (!line.empty() && textWidth(faces, trimRight(candidate)) > wrapWidth) {
                         lines.push_back(trimRight(line));
                         line = piece;
                     } else {
@@ -170,39 +237,50 @@ std::vector<std::string> TextRasterizer::layoutLines(TTF_Font* font, const std::
 
 SDL_Surface* TextRasterizer::render(const std::string& utf8, const TextStyle& style) {
     const int size = std::max(1, static_cast<int>(std::lround(style.fontSize)));
-    TTF_Font* f = font(style.fontPath, size);
-    if (!f) return nullptr;
+    const Faces chain = faces(style, size);
+    if (chain.empty()) return nullptr;
 
-    const std::vector<std::string> lines = layoutLines(f, utf8, style.wrapWidth);
+    std::vector<std::vector<Run>> lines;
+    Faces used{chain.front()};
+    for (const std::string& line : layoutLines(chain, utf8, style.wrapWidth)) {
+        lines.push_back(splitRuns(chain, line));
+        for (const Run& run : lines.back())
+            if (std::find(used.begin(), used.end(), run.face) == used.end()) used.push_back(run.face);
+    }
+    const LineMetrics metrics = lineMetrics(used);
     const int outline = std::max(0, style.outlineWidth);
-    const int step = TTF_FontLineSkip(f) + static_cast<int>(std::lround(style.lineSpacing));
+    const int step = metrics.skip + static_cast<int>(std::lround(style.lineSpacing));
     int widest = 1;
-    for (const std::string& line : lines) widest = std::max(widest, textWidth(f, line) + 2 * outline);
+    for (const auto& runs : lines) widest = std::max(widest, lineWidth(runs) + 2 * outline);
     const int width = style.wrapWidth > 0 ? static_cast<int>(std::ceil(style.wrapWidth)) : widest;
-    const int height = std::max(1, static_cast<int>(lines.size() - 1) * step + TTF_FontHeight(f) + 2 * outline);
+    const int height = std::max(1, static_cast<int>(lines.size() - 1) * step + metrics.height + 2 * outline);
 
     SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!target) return nullptr;
     SDL_FillRect(target, nullptr, 0);
-    const SDL_Color white{255, 255, 255, 255};
+
+    // Top-left corner of each run's fill, every face's baseline on the line's.
+    struct Placed {
+        const Run* run;
+        int x, y;
+    };
+    std::vector<Placed> placed;
     for (size_t i = 0; i < lines.size(); ++i) {
-        if (lines[i].empty()) continue;
-        SDL_Surface* fill = TTF_RenderUTF8_Blended(f, lines[i].c_str(), white);
-        if (!fill) continue;
-        SDL_Surface* rim = nullptr;
-        if (outline > 0) {
-            TTF_SetFontOutline(f, outline);
-            rim = TTF_RenderUTF8_Blended(f, lines[i].c_str(), white);
-            TTF_SetFontOutline(f, 0);
+        const int w = lineWidth(lines[i]) + 2 * outline;
+        int x = (style.hAlign == 1 ? (width - w) / 2 : style.hAlign == 2 ? width - w : 0) + outline;
+        const int top = static_cast<int>(i) * step + outline;
+        for (const Run& run : lines[i]) {
+            placed.push_back({&run, x, top + metrics.ascent - TTF_FontAscent(run.face)});
+            x += run.width;
         }
-        const int lineWidth = rim ? rim->w : fill->w;
-        const int x = style.hAlign == 1 ? (width - lineWidth) / 2 : style.hAlign == 2 ? width - lineWidth : 0;
-        const int y = static_cast<int>(i) * step;
-        if (rim) paintCoverage(target, rim, x, y, style.outlineColor);
-        paintCoverage(target, fill, x + (rim ? outline : 0), y + (rim ? outline : 0), style.color);
-        SDL_FreeSurface(rim);
-        SDL_FreeSurface(fill);
     }
+    // All rims before any fill, so no rim covers a neighbouring run's letters.
+    if (outline > 0) {
+        for (TTF_Font* f : used) TTF_SetFontOutline(f, outline);
+        for (const Placed& p : placed) paintRun(target, *p.run, p.x - outline, p.y - outline, style.outlineColor);
+        for (TTF_Font* f : used) TTF_SetFontOutline(f, 0);
+    }
+    for (const Placed& p : placed) paintRun(target, *p.run, p.x, p.y, style.color);
     return target;
 }
 

@@ -12,7 +12,8 @@ typedef struct _TTF_Font TTF_Font;
 namespace eng {
 
 // Lays text out (line breaks, wrapping, alignment, outline) and rasterises it into a surface.
-// Fonts stay open for the rasteriser's lifetime.
+// Each character is drawn by the first face of the style that has it (the font, then its
+// fallbacks), all at one size on one baseline. Fonts stay open for the rasteriser's lifetime.
 class TextRasterizer {
 public:
     TextRasterizer();
@@ -24,8 +25,11 @@ public:
     SDL_Surface* render(const std::string& utf8, const TextStyle& style);
 
 private:
+    using Faces = std::vector<TTF_Font*>;  // the font first, then its fallbacks
+
     TTF_Font* font(const std::string& path, int size);
-    std::vector<std::string> layoutLines(TTF_Font* font, const std::string& utf8, float wrapWidth) const;
+    Faces faces(const TextStyle& style, int size);
+    std::vector<std::string> layoutLines(const Faces& faces, const std::string& utf8, float wrapWidth) const;
 
     std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
 };

@@ -1,0 +1,213 @@
+// Speed of the Guobiao win test, decomposition and whole scoring, against the literal searches
+// the rules describe: on random complete hands and on the hands that cost the literal searches
+// most. Each benchmark reports a checksum of its results; a fast benchmark and its literal
+// twin must show the same one.
+//
+//   bench_scoring_search [--benchmark_filter=...]
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "eng/Engine.h"
+#include "eng/Headless.h"
+#include "scoring/CNPlayer.h"
+#include "scoring/FanTable.h"
+#include "tiles/Sparrow.h"
+#include "tiles/TypeContainer.h"
+
+// The benchmark links the game alone; the literal searches and the test helpers come in here.
+#include "scoring/reference_compare.cpp"
+#include "scoring/reference_deals.cpp"
+#include "scoring/reference_search.cpp"
+#include "support/HandParse.cpp"
+
+namespace {
+
+// A seated hand ready to be scored, with its literal twin on plain tiles.
+struct Seated {
+    CNPlayer* player;
+    Sparrow* winning;
+    std::vector<Sparrow*> objects;
+    reference::TileList hand;
+    reference::Melds melds;
+    reference::Tile win;
+};
+
+struct Bench {
+    eng::Headless headless;
+    eng::RefVector<CNPlayer> players;
+    std::vector<eng::RefVector<Sparrow>> pools;
+    std::vector<Seated> random;
+    std::vector<Seated> worst;
+    std::vector<std::string> worstNames;
+
+    Bench() {
+        initFanTables();
+        DealMaker maker(7);
+        for (int i = 0; i < 512; ++i) random.push_back(seat(maker.nextComplete()));
+        // The hands that cost the literal searches most (one suit, thirteen standing + the tile).
+        for (const char* text : {"5666777788889p 9p", "6666777788899p 9p", "5666677778888p 9p",
+                                 "6677778888999p 9p", "1111222233334p 4p"}) {
+            std::vector<int> codes = handparse::parseTiles(text);
+            Deal d;
+            d.winning = codes.back();
+            codes.pop_back();
+            d.hand = codes;
+            worst.push_back(seat(d));
+            worstNames.push_back(text);
+        }
+        eng::AutoreleasePool::drain();
+    }
+
+    Seated seat(const Deal& deal) {
+        CNPlayer* p = CNPlayer::create();
+        players.pushBack(p);
+        pools.emplace_back();
+        Seated s{p, layDeal(*p, deal, pools.back()), {}, {}, {}, {}};
+        s.hand = referenceHand(*p, s.objects);
+        s.melds = referenceMelds(*p, s.objects);
+        s.win = referenceTile(s.winning, s.objects);
+        return s;
+    }
+};
+
+Bench& bench() {
+    static Bench b;
+    return b;
+}
+
+// Results folded into one number: whether the hand wins, its records, its score.
+struct Checksum {
+    unsigned long value = 0;
+    void add(unsigned long x) { value = value * 1000003u + x; }
+    void records(const eng::RefVector<TypeContainer>& types) {
+        add(types.size());
+        for (const TypeContainer* t : types) {
+            add(static_cast<unsigned long>(t->jiang[0]->code));
+            for (const PENG* k : t->keList) add(static_cast<unsigned long>(k->first->code));
+            for (const CHI* c : t->shunList) add(static_cast<unsigned long>(c->first->code) + 100);
+        }
+    }
+    void records(const std::vector<reference::Record>& types) {
+        add(types.size());
+        for (const reference::Record& r : types) {
+            add(static_cast<unsigned long>(r.jiang[0].code));
+            for (int i = 0; i < r.keList.size; ++i) add(static_cast<unsigned long>(r.keList.sets[i].tiles[0].code));
+            for (int i = 0; i < r.shunList.size; ++i)
+                add(static_cast<unsigned long>(r.shunList.sets[i].tiles[0].code) + 100);
+        }
+    }
+};
+
+void report(benchmark::State& state, const Checksum& sum, size_t hands) {
+    state.counters["checksum"] = static_cast<double>(sum.value % 1000000007u);
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * hands));
+}
+
+// range(0): -1 for the random hands, otherwise the index of one worst hand.
+struct Selection {
+    Seated* first;
+    size_t count;
+};
+
+Selection select(benchmark::State& state) {
+    Bench& b = bench();
+    if (state.range(0) < 0) return {b.random.data(), b.random.size()};
+    state.SetLabel(b.worstNames[static_cast<size_t>(state.range(0))]);
+    return {&b.worst[static_cast<size_t>(state.range(0))], 1};
+}
+
+void canHu(benchmark::State& state) {
+    const Selection s = select(state);
+    Checksum sum;
+    for (auto _ : state)
+        for (size_t i = 0; i < s.count; ++i) sum.add(s.first[i].player->canHu(s.first[i].winning));
+    report(state, sum, s.count);
+}
+
+void canHuLiteral(benchmark::State& state) {
+    const Selection s = select(state);
+    Checksum sum;
+    for (auto _ : state)
+        for (size_t i = 0; i < s.count; ++i)
+            sum.add(reference::canHu(s.first[i].hand, s.first[i].melds.count(), s.first[i].win));
+    report(state, sum, s.count);
+}
+
+void sparrowType(benchmark::State& state) {
+    const Selection s = select(state);
+    Checksum sum;
+    for (auto _ : state) {
+        for (size_t i = 0; i < s.count; ++i) {
+            CNPlayer* p = s.first[i].player;
+            p->winningSparrow = s.first[i].winning;
+            p->getSparrowType();
+            sum.records(p->types);
+        }
+        eng::AutoreleasePool::drain();
+    }
+    report(state, sum, s.count);
+}
+
+void sparrowTypeLiteral(benchmark::State& state) {
+    const Selection s = select(state);
+    Checksum sum;
+    for (auto _ : state)
+        for (size_t i = 0; i < s.count; ++i)
+            sum.records(reference::getSparrowType(s.first[i].hand, s.first[i].win, s.first[i].melds));
+    report(state, sum, s.count);
+}
+
+// The whole scoring of a win: the win test, the decomposition and every pattern.
+void score(benchmark::State& state) {
+    const Selection s = select(state);
+    Checksum sum;
+    for (auto _ : state) {
+        for (size_t i = 0; i < s.count; ++i) {
+            CNPlayer* p = s.first[i].player;
+            sum.add(p->canHu(s.first[i].winning));
+            p->hu(s.first[i].winning);
+            sum.add(static_cast<unsigned long>(p->totalFan));
+        }
+        eng::AutoreleasePool::drain();
+    }
+    report(state, sum, s.count);
+}
+
+// The same with the literal win test, decomposition and single-wait set counts; the patterns
+// are then scored on the literal records.
+void scoreLiteral(benchmark::State& state) {
+    const Selection s = select(state);
+    Checksum sum;
+    for (auto _ : state) {
+        for (size_t i = 0; i < s.count; ++i) {
+            Seated& h = s.first[i];
+            sum.add(reference::canHu(h.hand, h.melds.count(), h.win));
+            const std::vector<reference::Record> records = reference::getSparrowType(h.hand, h.win, h.melds);
+            benchmark::DoNotOptimize(reference::isDanDiaoJiang(h.hand, h.win, records));
+            h.player->winningSparrow = h.winning;
+            installRecords(*h.player, records, h.objects);
+            h.player->getFan();
+            sum.add(static_cast<unsigned long>(h.player->totalFan));
+        }
+        eng::AutoreleasePool::drain();
+    }
+    report(state, sum, s.count);
+}
+
+void hands(benchmark::internal::Benchmark* b) {
+    b->Arg(-1);
+    for (int i = 0; i < 5; ++i) b->Arg(i);
+}
+
+BENCHMARK(canHu)->Apply(hands);
+BENCHMARK(canHuLiteral)->Apply(hands);
+BENCHMARK(sparrowType)->Apply(hands);
+BENCHMARK(sparrowTypeLiteral)->Apply(hands);
+BENCHMARK(score)->Apply(hands);
+BENCHMARK(scoreLiteral)->Apply(hands);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,147 @@
+// The evaluation as a whole: the pattern tables, the fixed order with the pattern that holds only
+// when nothing else did, the exclusion rules, the total, and what the Guobiao seat keeps between
+// evaluations and hands.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <numeric>
+
+#include "scoring/patterns_fixture.h"
+
+namespace {
+
+class Evaluation : public PatternTable {
+protected:
+    std::set<std::string> scoreWith(const std::string& hand, const std::string& melds, const std::string& win,
+                                    bool selfDrawn) {
+        Sparrow* w = winWith(hand, melds, win, selfDrawn);
+        seat(0)->hu(w);
+        return scored();
+    }
+};
+
+TEST_F(Evaluation, TheMapNamesEveryIndexOnceAndStaysWhole) {
+    scoreWith("123m 456p 789s EEE 5m", "", "5m", false);
+    ASSERT_EQ(fanMap.size(), static_cast<size_t>(kFanCount));
+    for (int i = 0; i < kFanCount; ++i) EXPECT_EQ(fanMap.at(fanNamesZh[i]), i) << fanNamesEn[i];
+    EXPECT_EQ(fan[fanMap.at("花牌")], 1);
+    EXPECT_EQ(fan[fanMap.at("明暗杠")], 5);
+    EXPECT_STREQ(fanNamesEn[fanMap.at("边张")], "One tile wait for a edge sequence");
+    EXPECT_STREQ(fanNamesEn[fanMap.at("双暗杠")], "Two closed quad");
+    EXPECT_STREQ(fanNamesEn[fanMap.at("明暗杠")], "Open Closed quad");
+    EXPECT_EQ(fanIndex("不存在"), -1);
+    EXPECT_EQ(fanMap.size(), static_cast<size_t>(kFanCount));
+}
+
+TEST_F(Evaluation, NothingElseScoresAvoidPointsAloneOrWithTheLastTile) {
+    EXPECT_EQ(scoreWith("567p 345s 78s EE", "chi 2m", "9s", false), std::set<std::string>{"无番和"});
+    EXPECT_EQ(seat(0)->totalFan, 8);
+    desk->remainCount = 0;
+    EXPECT_EQ(scoreWith("567p 345s 78s EE", "chi 2m", "9s", false), (std::set<std::string>{"无番和", "海底捞月"}));
+    EXPECT_EQ(seat(0)->totalFan, 16);
+}
+
+TEST_F(Evaluation, AnExcludedPatternNoLongerExcludes) {
+    // Step triplets clear the same chows (rule 26), which then clear nothing (rule 27).
+    const std::set<std::string> s = scoreWith("111222333s 5p 789m", "", "5p", false);
+    EXPECT_TRUE(s.count("一色三节高"));
+    EXPECT_FALSE(s.count("一色三同顺"));
+    EXPECT_FALSE(s.count("一般高"));
+}
+
+TEST_F(Evaluation, SelfTilesClearTheSelfDrawBeforeSevenPairsClearThem) {
+    const std::set<std::string> s = scoreWith("2244668p 3355s 77m", "", "8p", true);
+    EXPECT_TRUE(s.count("七对"));
+    for (const char* gone : {"不求人", "门前清", "自摸"}) EXPECT_FALSE(s.count(gone)) << gone;
+}
+
+TEST_F(Evaluation, SevenHonoursClearKnittedAfterKnittedClearedItsOwn) {
+    const std::set<std::string> s = scoreWith("ESWN WhRdGr 147m 258s", "", "3p", true);
+    EXPECT_EQ(s, std::set<std::string>{"七星不靠"});
+    EXPECT_EQ(seat(0)->totalFan, 24);
+}
+
+TEST_F(Evaluation, TheLastTwoEntriesAreNeverFlagged) {
+    seat(0)->huaCount = 3;
+    scoreWith("345m 678p 9s", "kong 2s, ckong 6m", "9s", false);
+    EXPECT_TRUE(seat(0)->isMingAnGang());
+    EXPECT_EQ(seat(0)->fanFlags[fanMap.at("明暗杠")], 0);
+    EXPECT_EQ(seat(0)->fanFlags[fanMap.at("花牌")], 0);
+    int sum = 0;
+    for (int i = 0; i < kFanCount; ++i) sum += seat(0)->fanFlags[i] ? fan[i] : 0;
+    EXPECT_EQ(seat(0)->totalFan, sum);  // flowers are paid apart
+}
+
+TEST_F(Evaluation, RepeatsGiveTheSameFlagsAndTotal) {
+    scoreWith("123p 234p 345p 456p 9s", "", "9s", false);
+    unsigned char first[kFanCount];
+    std::memcpy(first, seat(0)->fanFlags, sizeof first);
+    const int total = seat(0)->totalFan;
+    seat(0)->getFan();
+    EXPECT_EQ(std::memcmp(first, seat(0)->fanFlags, sizeof first), 0);
+    EXPECT_EQ(seat(0)->totalFan, total);
+}
+
+TEST_F(Evaluation, TheGateLeavesNoWinningTileBehind) {
+    CNPlayer* p = seat(0);
+    setHand(p, "123p 456p 789s EEE 5m");
+    Sparrow* w = tile(handparse::parseTile("5m"));
+    EXPECT_TRUE(p->isEnoughFan(w, 4));
+    EXPECT_EQ(p->winningSparrow, nullptr);
+    EXPECT_EQ(p->types.size(), 1u);
+}
+
+TEST_F(Evaluation, ResetClearsFlowersAndFlagsButKeepsTheLastScore) {
+    CNPlayer* p = seat(0);
+    scoreWith("123p 456p 789s EEE 5m", "", "5m", false);
+    p->huaCount = 2;
+    const int total = p->totalFan;
+    ASSERT_GT(total, 0);
+    p->reset();
+    EXPECT_EQ(p->huaCount, 0);
+    EXPECT_EQ(std::accumulate(std::begin(p->fanFlags), std::end(p->fanFlags), 0), 0);
+    EXPECT_EQ(p->totalFan, total);
+    EXPECT_EQ(p->types.size(), 1u);
+}
+
+class GuobiaoSeat : public PatternTable {};
+
+TEST_F(GuobiaoSeat, StartsEmptyAndAsksNoBrainItHasNot) {
+    CNPlayer* fresh = CNPlayer::create();
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_EQ(fresh->cnAI, nullptr);
+    EXPECT_EQ(fresh->huaCount, 0);
+    EXPECT_EQ(fresh->menFeng, 0);
+    EXPECT_EQ(fresh->quanFeng, 0);
+    EXPECT_EQ(fresh->totalFan, 0);
+    ASSERT_NE(fresh->curType, nullptr);
+    fresh->hand.pushBack(tile(1));
+    EXPECT_EQ(fresh->getOutSparrow(), nullptr);
+}
+
+TEST_F(GuobiaoSeat, BrainHooksLeaveTheListsAsTheyWere) {
+    CNPlayer* p = seat(1);
+    setHand(p, "1123p 456s 99m");
+    addMelds(p, "pung E, chi 7s");
+    const std::vector<Sparrow*> hand = p->hand.plain();
+    const std::vector<PENG*> pungs = p->pengArray.plain();
+    const std::vector<CHI*> chows = p->chiArray.plain();
+    Sparrow* offered = tile(handparse::parseTile("9m"));
+    p->isPeng(offered);
+    p->isChi(tile(handparse::parseTile("4p")));
+    p->getChiSparrow(tile(handparse::parseTile("4p")));
+    p->isGang(offered);
+    p->drawnSparrow = tile(handparse::parseTile("Rd"));
+    EXPECT_NE(p->getOutSparrow(), nullptr);
+    EXPECT_EQ(p->hand.plain(), hand);
+    EXPECT_EQ(p->pengArray.plain(), pungs);
+    EXPECT_EQ(p->chiArray.plain(), chows);
+}
+
+TEST_F(GuobiaoSeat, SeatWindReachesTheBrain) {
+    seat(2)->setMenFeng(55);
+    EXPECT_EQ(seat(2)->menFeng, 55);
+    EXPECT_EQ(brains.at(2)->menFeng, 55);
+}
+
+}  // namespace

@@ -46,9 +46,11 @@ struct Bench {
         initFanTables();
         DealMaker maker(7);
         for (int i = 0; i < 512; ++i) random.push_back(seat(maker.nextComplete()));
-        // The hands that cost the literal searches most (one suit, thirteen standing + the tile).
-        for (const char* text : {"5666777788889p 9p", "6666777788899p 9p", "5666677778888p 9p",
-                                 "6677778888999p 9p", "1111222233334p 4p"}) {
+        // The hands of one suit that cost the literal searches most, found by walking them all:
+        // the longest win test that fails, the longest that succeeds, the longest decomposition,
+        // and the longest single-wait test (thirteen standing tiles, then the tile).
+        for (const char* text : {"1222233334445p 1p", "1112222333444p 1p", "2222333344445p 1p",
+                                 "1222333344445p 1p"}) {
             std::vector<int> codes = handparse::parseTiles(text);
             Deal d;
             d.winning = codes.back();
@@ -100,6 +102,7 @@ struct Checksum {
     }
 };
 
+// The checksum of one pass over the hands.
 void report(benchmark::State& state, const Checksum& sum, size_t hands) {
     state.counters["checksum"] = static_cast<double>(sum.value % 1000000007u);
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * hands));
@@ -121,17 +124,21 @@ Selection select(benchmark::State& state) {
 void canHu(benchmark::State& state) {
     const Selection s = select(state);
     Checksum sum;
-    for (auto _ : state)
+    for (auto _ : state) {
+        sum = Checksum();
         for (size_t i = 0; i < s.count; ++i) sum.add(s.first[i].player->canHu(s.first[i].winning));
+    }
     report(state, sum, s.count);
 }
 
 void canHuLiteral(benchmark::State& state) {
     const Selection s = select(state);
     Checksum sum;
-    for (auto _ : state)
+    for (auto _ : state) {
+        sum = Checksum();
         for (size_t i = 0; i < s.count; ++i)
             sum.add(reference::canHu(s.first[i].hand, s.first[i].melds.count(), s.first[i].win));
+    }
     report(state, sum, s.count);
 }
 
@@ -139,6 +146,7 @@ void sparrowType(benchmark::State& state) {
     const Selection s = select(state);
     Checksum sum;
     for (auto _ : state) {
+        sum = Checksum();
         for (size_t i = 0; i < s.count; ++i) {
             CNPlayer* p = s.first[i].player;
             p->winningSparrow = s.first[i].winning;
@@ -153,9 +161,11 @@ void sparrowType(benchmark::State& state) {
 void sparrowTypeLiteral(benchmark::State& state) {
     const Selection s = select(state);
     Checksum sum;
-    for (auto _ : state)
+    for (auto _ : state) {
+        sum = Checksum();
         for (size_t i = 0; i < s.count; ++i)
             sum.records(reference::getSparrowType(s.first[i].hand, s.first[i].win, s.first[i].melds));
+    }
     report(state, sum, s.count);
 }
 
@@ -164,6 +174,7 @@ void score(benchmark::State& state) {
     const Selection s = select(state);
     Checksum sum;
     for (auto _ : state) {
+        sum = Checksum();
         for (size_t i = 0; i < s.count; ++i) {
             CNPlayer* p = s.first[i].player;
             sum.add(p->canHu(s.first[i].winning));
@@ -181,6 +192,7 @@ void scoreLiteral(benchmark::State& state) {
     const Selection s = select(state);
     Checksum sum;
     for (auto _ : state) {
+        sum = Checksum();
         for (size_t i = 0; i < s.count; ++i) {
             Seated& h = s.first[i];
             sum.add(reference::canHu(h.hand, h.melds.count(), h.win));
@@ -198,7 +210,7 @@ void scoreLiteral(benchmark::State& state) {
 
 void hands(benchmark::internal::Benchmark* b) {
     b->Arg(-1);
-    for (int i = 0; i < 5; ++i) b->Arg(i);
+    for (int i = 0; i < 4; ++i) b->Arg(i);
 }
 
 BENCHMARK(canHu)->Apply(hands);

@@ -66,7 +66,7 @@ float ShapeEvaluator::cachedScore(const MeldTally& melds, int tag, bool chow) co
 float ShapeEvaluator::getSparrowsMaxScore(const TileCounts& tiles, MeldTally& melds) {
     tiles_ = tiles;
     distinctCount_ = 0;
-    for (int code = 1; code < TileCounts::kCodes; ++code)
+    for (int code = 1; code < TileCounts::kCodes && distinctCount_ < kMaxDistinct; ++code)
         if (tiles.count(code) > 0) distinct_[distinctCount_++] = code;
     return score(melds);
 }
@@ -82,7 +82,7 @@ float ShapeEvaluator::score(MeldTally& melds) {
     if (n > 3) {
         value = scoreMany(melds);
     } else {
-        int codes[3];
+        int codes[3] = {0, 0, 0};
         int k = 0;
         for (int i = 0; i < distinctCount_; ++i)
             for (int c = tiles_.count(distinct_[i]); c > 0; --c) codes[k++] = distinct_[i];

@@ -20,11 +20,11 @@ public:
     // E of the tiles with the melds already made; the tally is left as it was given.
     float getSparrowsMaxScore(const TileCounts& tiles, MeldTally& melds);
 
+private:
     // Scores of one tile by where it stands.
     float singleValue(int code) const;    // a list of one tile; first of two honours of one kind
     float startingValue(int code) const;  // tiles of a longer list; second of two honours; mixed kinds
 
-private:
     struct Entry {
         uint64_t key[3];
         float value;
@@ -52,7 +52,8 @@ private:
     int seatWind_ = 0;
     int prevailingWind_ = 0;
     TileCounts tiles_;       // the sub-hand being scored
-    int distinct_[48] = {};  // codes of the whole hand, ascending
+    static constexpr int kMaxDistinct = 48;  // 34 tile codes and 8 flowers
+    int distinct_[kMaxDistinct] = {};        // codes of the whole hand, ascending
     int distinctCount_ = 0;
 
     mutable std::vector<ScoreEntry> scoreCache_;

@@ -5,8 +5,9 @@
 namespace TileCode {
 
 // Kinds as Sparrow::getType gives them.
-constexpr int kDots = 0, kBamboo = 1, kCharacters = 2, kWinds = 3, kFlowers = 4, kDragons = 5;
-constexpr int kWhite = 49, kRed = 50, kGreen = 51, kEast = 52, kSouth = 53, kWest = 54, kNorth = 55;
+constexpr int kDots = 0, kBamboo = 1, kCharacters = 2, kWinds = 3, kDragons = 5;
+// Honour codes: the dragons white to green, then the winds east to north.
+constexpr int kWhite = 49, kGreen = 51, kEast = 52, kNorth = 55;
 
 constexpr int kind(int code) { return (code >= kWhite && code <= kGreen) ? kDragons : (code >> 4) & 15; }
 // 1 to 9 for suits, 1 to 4 east to north, 1 to 3 white to green, 1 to 8 for flowers.

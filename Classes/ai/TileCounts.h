@@ -13,7 +13,7 @@ public:
         for (int c : codes) add(c);
     }
 
-    int count(int code) const { return counts_[code]; }
+    int count(int code) const { return code >= 0 && code < kCodes ? counts_[code] : 0; }
     int size() const { return size_; }
     void add(int code, int n = 1) { change(code, n); }
     void remove(int code, int n = 1) { change(code, -n); }
@@ -36,6 +36,7 @@ private:
         return 48 + (code - 65);
     }
     void change(int code, int n) {
+        if (code < 0 || code >= kCodes) return;  // no tile has such a code
         counts_[code] = static_cast<uint8_t>(counts_[code] + n);
         size_ += n;
         if (isTile(code)) key_[word(code)] += static_cast<uint64_t>(static_cast<int64_t>(n)) << shift(code);

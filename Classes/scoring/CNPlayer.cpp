@@ -325,7 +325,9 @@ void CNPlayer::getSparrowType() {
         ScoringHand::shiSanYao(counts) || (!melded && ScoringHand::qiXingBuKao(counts)))
         return;
 
-    std::vector<Sparrow*> w(hand.plain());
+    std::vector<Sparrow*> w;
+    w.reserve(hand.size() + 1);
+    w.assign(hand.begin(), hand.end());
     w.push_back(winningSparrow);
     AI::orderSparrow(w);
     // Tiles of one code stand together in w; splits take them front first.

@@ -7,7 +7,6 @@
 #include "tiles/Player.h"
 
 class CNAI;
-class GameDesk;
 class TypeContainer;
 
 // The Guobiao seat: a player with its brain, flowers, winds, and the scoring of its hand. The
@@ -152,8 +151,6 @@ private:
     // The snapshot the pattern tests read: taken once by getFan, or afresh for a test called
     // on its own.
     const ScoringHand& scoringHand();
-    // The running table, reached through the application object; null when there is none.
-    static GameDesk* runningDesk();
     // The hand plus one tile, by code.
     void countWithTile(Sparrow* s, SetSplitter::Counts counts) const;
 

@@ -128,6 +128,9 @@ void ScoringHand::load(const CNPlayer& player) {
         ++counts_[slot(winning_)];
         ++concealedSize_;
     }
+    present_.clear();
+    for (int c = 0; c < kSlots; ++c)
+        if (counts_[c]) present_.push_back(c);
 
     chis_.clear();
     pengs_.clear();
@@ -138,7 +141,7 @@ void ScoringHand::load(const CNPlayer& player) {
 
     // The full list: the concealed tiles, every chow and pung tile, and three tiles of a kong.
     std::fill(std::begin(kindCounts_), std::end(kindCounts_), 0);
-    for (int c = 0; c < kSlots; ++c) kindCounts_[kindOf(c) % 6] += counts_[c];
+    for (int c : present_) kindCounts_[kindOf(c) % 6] += counts_[c];
     for (const std::vector<Meld>* list : {&chis_, &pengs_, &gangs_})
         for (const Meld& m : *list)
             for (int i = 0; i < 3; ++i) ++kindCounts_[kindOf(m.codes[i]) % 6];
@@ -178,8 +181,8 @@ bool ScoringHand::anyRecord(Rule rule) const {
 template <class Rule>
 bool ScoringHand::everyRangeTile(Rule rule) const {
     if (!hasWinning_) return false;
-    for (int c = 0; c < kSlots; ++c)
-        if (counts_[c] && !rule(c)) return false;
+    for (int c : present_)
+        if (!rule(c)) return false;
     for (const Meld& m : chis_)
         for (int i = 0; i < 3; ++i)
             if (!rule(m.codes[i])) return false;
@@ -194,8 +197,8 @@ bool ScoringHand::everyRangeTile(Rule rule) const {
 template <class Rule>
 bool ScoringHand::everyPungTile(Rule rule) const {
     if (!hasWinning_) return false;
-    for (int c = 0; c < kSlots; ++c)
-        if (counts_[c] && !rule(c)) return false;
+    for (int c : present_)
+        if (!rule(c)) return false;
     for (const Meld& m : pengs_)
         if (!rule(m.codes[0])) return false;
     for (const Meld& m : gangs_)
@@ -243,9 +246,12 @@ namespace {
 struct Starts {
     int code[2 * Record::kMax];
     int n = 0;
+    unsigned values[3] = {};  // by suit kind, bit v for a start of value v
     explicit Starts(const Record& r) {
         for (int i = 0; i < r.chiCount; ++i) code[n++] = r.chi[i].codes[0];
         for (int i = 0; i < r.shunCount; ++i) code[n++] = r.shun[i].codes[0];
+        for (int i = 0; i < n; ++i)
+            if (suited(code[i])) values[kindOf(code[i])] |= 1u << (valueOf(code[i]) & 15);
     }
     int occurrences(int c) const { return static_cast<int>(std::count(code, code + n, c)); }
     bool has(int c) const { return occurrences(c) > 0; }
@@ -256,11 +262,7 @@ struct Starts {
         return false;
     }
     // A suit start of this value in this suit.
-    bool suitHas(int kind, int value) const {
-        for (int i = 0; i < n; ++i)
-            if (suited(code[i]) && kindOf(code[i]) == kind && valueOf(code[i]) == value) return true;
-        return false;
-    }
+    bool suitHas(int kind, int value) const { return (values[kind] >> value) & 1u; }
     int suitCount(int kind, int value) const {
         int k = 0;
         for (int i = 0; i < n; ++i) k += suited(code[i]) && kindOf(code[i]) == kind && valueOf(code[i]) == value;
@@ -404,9 +406,8 @@ bool ScoringHand::isLianQiDui() const {
     if (!hasWinning_ || !isQiDui() || !isQingYiSe()) return false;
     // One tile per code after thinning (a code held four times keeps two), in ascending order.
     int previous = -1;
-    for (int c = 0; c < kSlots; ++c) {
+    for (int c : present_) {
         const int kept = (counts_[c] + 1) / 2;
-        if (kept == 0) continue;
         if (kept > 1 || (previous >= 0 && c != previous + 1)) return false;
         previous = c;
     }
@@ -536,8 +537,8 @@ bool ScoringHand::isQuanDaiYao() const {
 
 bool ScoringHand::isZiYiSe() const {
     if (!hasWinning_ || !chis_.empty()) return false;
-    for (int c = 0; c < kSlots; ++c)
-        if (counts_[c] && !honour(c)) return false;
+    for (int c : present_)
+        if (!honour(c)) return false;
     for (const Meld& m : pengs_)
         if (!honour(m.codes[0])) return false;
     for (const Meld& m : gangs_)
@@ -735,16 +736,24 @@ bool ScoringHand::isYiSeSiBuGao() const {
     if (!hasWinning_ || !pengs_.empty() || !gangs_.empty()) return false;
     Counts all;
     std::copy(std::begin(counts_), std::end(counts_), all);
+    int codes[kSlots];
+    int codeCount = 0;
+    for (int c : present_) codes[codeCount++] = c;
     for (const Meld& m : chis_)
-        for (int i = 0; i < 3; ++i) ++all[slot(m.codes[i])];
+        for (int i = 0; i < 3; ++i) {
+            const int c = slot(m.codes[i]);
+            if (all[c]++ == 0) codes[codeCount++] = c;
+        }
     static const int kStep[6] = {1, 2, 3, 3, 2, 1};
     static const int kStepTwo[9] = {1, 1, 2, 1, 2, 1, 2, 1, 1};
-    for (int p = 0; p < kSlots; ++p) {
+    for (int k = 0; k < codeCount; ++k) {
+        const int p = codes[k];
         if (all[p] < 2) continue;
         all[p] -= 2;
         int kind = -1;
         bool oneSuit = true;
-        for (int c = 0; c < kSlots && oneSuit; ++c) {
+        for (int i = 0; i < codeCount && oneSuit; ++i) {
+            const int c = codes[i];
             if (!all[c]) continue;
             if (!suited(c) || (kind >= 0 && kindOf(c) != kind)) oneSuit = false;
             kind = kindOf(c);
@@ -873,8 +882,8 @@ bool ScoringHand::isPengPengHe() const {
     if (!hasWinning_) return false;
     const int melded = static_cast<int>(pengs_.size() + gangs_.size());
     int triples = 0;
-    for (int c = 0; c < kSlots; ++c) triples += counts_[c] == 3;
-    for (int p = 0; p < kSlots; ++p) {
+    for (int c : present_) triples += counts_[c] == 3;
+    for (int p : present_) {
         if (counts_[p] < 2) continue;
         // Taking the pair out of p changes only p's own tally.
         const int rest = triples - (counts_[p] == 3) + (counts_[p] - 2 == 3);
@@ -942,7 +951,7 @@ bool ScoringHand::isDanDiaoJiang() const {
     // tile splits completely into sets.
     Counts rest;
     std::copy(std::begin(handCounts_), std::end(handCounts_), rest);
-    for (int c = 0; c < kSlots; ++c) {
+    for (int c : present_) {
         if (!handCounts_[c] || c == slot(w)) continue;
         --rest[c];
         const bool splits = SetSplitter::splitsIntoSets(rest);

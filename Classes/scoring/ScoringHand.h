@@ -122,9 +122,6 @@ public:
     bool isDanDiaoJiang() const;
     bool isZiMo() const;
 
-    int winningCode() const { return winning_; }
-    bool hasWinning() const { return hasWinning_; }
-
 private:
     bool hasMeld() const { return !chis_.empty() || !pengs_.empty() || !gangs_.empty(); }
     int concealedKongs() const;
@@ -148,6 +145,7 @@ private:
     std::vector<int> hand_;          // codes of the standing tiles, in hand order
     SetSplitter::Counts handCounts_{};  // the hand alone
     SetSplitter::Counts counts_{};      // the hand plus the winning tile
+    std::vector<int> present_;          // the codes counted there, ascending
     int concealedSize_ = 0;
     std::vector<Meld> chis_, pengs_, gangs_;
     int kindCounts_[6] = {};  // the full list by tile kind: every meld tile, a kong as three

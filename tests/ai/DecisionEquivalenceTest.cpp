@@ -50,7 +50,7 @@ protected:
 
 TEST_F(DecisionEquivalence, RandomDeals) {
     std::mt19937 rng(5150);
-    for (int i = 0; i < 150; ++i) {
+    for (int i = 0; i < 400; ++i) {
         const corpus::Deal d = corpus::randomDeal(rng, i % 5);
         // Mostly a tile the hand can use: one it holds, or a neighbour of one.
         int claimed = d.hand[rng() % d.hand.size()];

@@ -31,7 +31,7 @@ void fillContext(const corpus::Deal& d, MeldTally& tally, reference::Brain& lite
     for (const auto& p : literal.pengList) tally.addPung(p.a, true);
 }
 
-// Scores the candidate list and every list one tile shorter, as the discard choice does.
+// Scores the candidate list and, as the discard choice does, the list without each code.
 void expectSameScores(ShapeEvaluator& fast, const corpus::Deal& d, const std::string& label) {
     MeldTally tally;
     reference::Brain literal;
@@ -43,6 +43,7 @@ void expectSameScores(ShapeEvaluator& fast, const corpus::Deal& d, const std::st
     EXPECT_EQ(bits(fast.getSparrowsMaxScore(TileCounts(list), tally)), bits(literal.getSparrowsMaxScore(list)))
         << label << " " << handparse::formatTiles(list);
     for (size_t j = 0; j < list.size(); ++j) {
+        if (j > 0 && list[j] == list[j - 1]) continue;
         const std::vector<int> rest = reference::without(list, {j});
         const float expected = literal.getSparrowsMaxScore(rest);
         EXPECT_EQ(bits(fast.getSparrowsMaxScore(TileCounts(rest), tally)), bits(expected))
@@ -53,14 +54,14 @@ void expectSameScores(ShapeEvaluator& fast, const corpus::Deal& d, const std::st
 TEST(SearchEquivalence, RandomDealsScoreBitForBit) {
     std::mt19937 rng(20240611);
     ShapeEvaluator fast;  // one evaluator throughout: remembered scores must stay exact
-    for (int i = 0; i < 400; ++i) {
+    for (int i = 0; i < 1000; ++i) {
         const corpus::Deal d = corpus::randomDeal(rng, i % 5);
         expectSameScores(fast, d, "deal " + std::to_string(i));
     }
 }
 
 TEST(SearchEquivalence, WorstHandsScoreBitForBit) {
-    ShapeEvaluator fast;
+    ShapeEvaluator fast;  // the winds never change here, so the memo grows past its first size
     for (const std::vector<int>& hand : corpus::worstHands())
         expectSameScores(fast, corpus::worstDeal(hand), handparse::formatTiles(hand));
 }

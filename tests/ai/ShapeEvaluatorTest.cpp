@@ -105,7 +105,7 @@ const MeldScoreCase kPungCases[] = {
 };
 
 const MeldScoreCase kChowCases[] = {
-    {"1p", "123p 789p 789p", "", 40},  // a spec example
+    {"1p", "123p 789p 789p", "", 40},  // the pure triple chow through 1-2-3 and 7-8-9
     {"7p", "789p 123p 123p", "", 40},
     {"3p", "345p 345p 345p", "", 40},
     {"3p", "234p 456p 567p", "", 40},  // four in a row
@@ -115,7 +115,7 @@ const MeldScoreCase kChowCases[] = {
     {"7p", "123s 456m", "", 12},       // 1-4-7 across the suits
     {"3p", "345s 345m", "", 12},       // the same chow in three suits
     {"3p", "234s 456m", "", 12},       // three in a row across the suits
-    {"1p", "789p", "", 1},             // a spec example
+    {"1p", "789p", "", 1},             // half a straight
     {"3p", "345p", "", 1},
     {"2p", "567p", "", 1},             // the other half of a straight
     {"3p", "345s", "", 1},

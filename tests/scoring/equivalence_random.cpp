@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,37 @@ TEST_F(RandomHands, FastSearchesAndScoresMatchTheLiteralOnes) {
     }
     // The sample must reach complete hands in numbers, or it proves little.
     EXPECT_GT(complete, 3000);
+}
+
+// The brain's set count, which the computer players use, against the literal count: dense lists
+// of one suit, where the exhaustive search has most to try, and loose lists with honours.
+TEST_F(RandomHands, TheBrainsSetCountMatchesTheLiteralOne) {
+    std::mt19937 rng(99);
+    std::vector<Sparrow*> objects;
+    for (int i = 0; i < 12; ++i) objects.push_back(tile(1));
+    for (int n = 0; n < 3000; ++n) {
+        const int size = static_cast<int>(rng() % 13);
+        const bool dense = rng() % 2 == 0;
+        const int base = static_cast<int>(rng() % 3) * 16;
+        int left[80] = {};
+        std::vector<Sparrow*> list;
+        std::vector<int> codes;
+        reference::TileList literal;
+        while (static_cast<int>(list.size()) < size) {
+            const int code = dense ? base + 1 + static_cast<int>(rng() % 9)
+                                   : (rng() % 4 == 0 ? 49 + static_cast<int>(rng() % 7)
+                                                     : static_cast<int>(rng() % 3) * 16 + 1 + static_cast<int>(rng() % 9));
+            if (left[code] == 4) continue;
+            ++left[code];
+            Sparrow* t = objects[list.size()];
+            t->code = code;
+            literal.push({static_cast<int>(list.size()), code});
+            list.push_back(t);
+            codes.push_back(code);
+        }
+        ASSERT_EQ(CNAI::caculateSentenceCount(list), reference::caculateSentenceCount(literal))
+            << handparse::formatTiles(codes);
+    }
 }
 
 }  // namespace

@@ -86,7 +86,9 @@ std::string formatTiles(const std::vector<int>& codes) {
         if (!out.empty()) out += ' ';
         int row = codes[i] >> 4;
         if (row == 3 || row > 4 || (codes[i] & 15) == 0) {
-            out += formatTile(codes[i++]);
+            // Equal honours stay together: "EEE".
+            const int code = codes[i];
+            while (i < codes.size() && codes[i] == code) out += formatTile(codes[i++]);
             continue;
         }
         // A run of tiles of one suit shares its letter.

@@ -13,14 +13,14 @@
 #include "eng/Headless.h"
 #include "scoring/CNPlayer.h"
 #include "scoring/FanTable.h"
+#include "tiles/CHI.h"
+#include "tiles/PENG.h"
 #include "tiles/Sparrow.h"
 #include "tiles/TypeContainer.h"
-
-// The benchmark links the game alone; the literal searches and the test helpers come in here.
-#include "scoring/reference_compare.cpp"
-#include "scoring/reference_deals.cpp"
-#include "scoring/reference_search.cpp"
-#include "support/HandParse.cpp"
+#include "scoring/reference_compare.h"
+#include "scoring/reference_deals.h"
+#include "scoring/reference_search.h"
+#include "support/HandParse.h"
 
 namespace {
 
@@ -169,6 +169,24 @@ void sparrowTypeLiteral(benchmark::State& state) {
     report(state, sum, s.count);
 }
 
+// The pattern evaluation alone, on the hand's decomposition.
+void fan(benchmark::State& state) {
+    const Selection s = select(state);
+    for (size_t i = 0; i < s.count; ++i) {
+        s.first[i].player->winningSparrow = s.first[i].winning;
+        s.first[i].player->getSparrowType();
+    }
+    Checksum sum;
+    for (auto _ : state) {
+        sum = Checksum();
+        for (size_t i = 0; i < s.count; ++i) {
+            s.first[i].player->getFan();
+            sum.add(static_cast<unsigned long>(s.first[i].player->totalFan));
+        }
+    }
+    report(state, sum, s.count);
+}
+
 // The whole scoring of a win: the win test, the decomposition and every pattern.
 void score(benchmark::State& state) {
     const Selection s = select(state);
@@ -217,6 +235,7 @@ BENCHMARK(canHu)->Apply(hands);
 BENCHMARK(canHuLiteral)->Apply(hands);
 BENCHMARK(sparrowType)->Apply(hands);
 BENCHMARK(sparrowTypeLiteral)->Apply(hands);
+BENCHMARK(fan)->Apply(hands);
 BENCHMARK(score)->Apply(hands);
 BENCHMARK(scoreLiteral)->Apply(hands);
 

@@ -5,7 +5,6 @@
 // lowest tile up, where that tile can only open a triplet or a chow.
 #include <cstdint>
 
-
 class SetSplitter {
 public:
     // Tile counts indexed by code; every real code (1..72) fits.
@@ -32,39 +31,45 @@ public:
     static void forEachSplit(const Counts counts, Visit&& visit);
 
 private:
-    static bool chowsOnly(uint8_t* counts, Split& split);
+    // The distinct codes held, ascending; splits visit only these.
+    struct Held {
+        int codes[12];
+        int count;
+    };
+    static bool chowsOnly(uint8_t* counts, const Held& held, Split& split);
     template <class Visit>
-    static void withTriplets(uint8_t* counts, int from, Split& split, Visit& visit);
+    static void withTriplets(uint8_t* counts, const Held& held, int from, Split& split, Visit& visit);
 };
 
 template <class Visit>
 void SetSplitter::forEachSplit(const Counts counts, Visit&& visit) {
     uint8_t work[kSlots];
+    Held held{{}, 0};
     int tiles = 0;
     for (int c = 0; c < kSlots; ++c) {
         work[c] = counts[c];
         tiles += counts[c];
+        if (counts[c] && c > 0 && held.count < 12) held.codes[held.count++] = c;
     }
-    if (tiles % 3 != 0 || tiles > 12) return;
+    if (tiles % 3 != 0 || tiles > 12 || counts[0]) return;
     Split split{};
-    withTriplets(work, 1, split, visit);
+    withTriplets(work, held, 0, split, visit);
 }
 
 template <class Visit>
-void SetSplitter::withTriplets(uint8_t* counts, int from, Split& split, Visit& visit) {
-    // Every split holding a further triplet c is found before the splits that make no more
+void SetSplitter::withTriplets(uint8_t* counts, const Held& held, int from, Split& split, Visit& visit) {
+    // Every split holding a further triplet is found before the splits that make no more
     // triplets; the latter are unique, since chows alone split counts in one way only.
-    for (int c = from; c < kSlots; ++c) {
+    for (int i = from; i < held.count; ++i) {
+        const int c = held.codes[i];
         if (counts[c] < 3) continue;
         counts[c] -= 3;
         split.triplets[split.tripletCount++] = c;
-        withTriplets(counts, c + 1, split, visit);
+        withTriplets(counts, held, i + 1, split, visit);
         --split.tripletCount;
         counts[c] += 3;
     }
-    uint8_t rest[kSlots];
-    for (int c = 0; c < kSlots; ++c) rest[c] = counts[c];
     split.chowCount = 0;
-    if (chowsOnly(rest, split)) visit(static_cast<const Split&>(split));
+    if (chowsOnly(counts, held, split)) visit(static_cast<const Split&>(split));
     split.chowCount = 0;
 }

@@ -228,8 +228,11 @@ TEST(OneSuitReference, CountsOverAllHands) {
     EXPECT_EQ(both, 214);
 }
 
-// What the production decomposition kept, in the reference's terms.
-std::vector<Split> recordsOf(CNPlayer* player, std::string& problem) {
+// What the production decomposition kept, in the reference's terms. Every record must also name
+// each tile of the hand exactly once, its triplets of one code and its runs in ascending order,
+// since the score sheet lays the tiles out from the first record.
+std::vector<Split> recordsOf(CNPlayer* player, std::vector<Sparrow*> handTiles, std::string& problem) {
+    std::sort(handTiles.begin(), handTiles.end());
     std::vector<Split> out;
     for (TypeContainer* t : player->types) {
         if (!t->chiList.empty() || !t->pengList.empty() || !t->gangList.empty() || t->jiang.size() != 2 ||
@@ -237,10 +240,25 @@ std::vector<Split> recordsOf(CNPlayer* player, std::string& problem) {
             problem = "a record without a pair and four sets";
             return out;
         }
+        std::vector<Sparrow*> named = {t->jiang.at(0), t->jiang.at(1)};
+        bool shaped = named[0]->code == named[1]->code;
         Split s;
         s.pair = t->jiang.at(0)->code & 15;
-        for (PENG* k : t->keList) s.triplets.push_back(k->first->code & 15);
-        for (CHI* c : t->shunList) s.runs.push_back(c->first->code & 15);
+        for (PENG* k : t->keList) {
+            named.insert(named.end(), {k->first, k->second, k->third});
+            shaped = shaped && k->second->code == k->first->code && k->third->code == k->first->code;
+            s.triplets.push_back(k->first->code & 15);
+        }
+        for (CHI* c : t->shunList) {
+            named.insert(named.end(), {c->first, c->second, c->third});
+            shaped = shaped && c->second->code == c->first->code + 1 && c->third->code == c->first->code + 2;
+            s.runs.push_back(c->first->code & 15);
+        }
+        std::sort(named.begin(), named.end());
+        if (!shaped || named != handTiles) {
+            problem = "a record whose sets are not made of the hand's own tiles";
+            return out;
+        }
         std::sort(s.triplets.begin(), s.triplets.end());
         std::sort(s.runs.begin(), s.runs.end());
         out.push_back(std::move(s));
@@ -293,8 +311,10 @@ TEST_F(OneSuitWalk, WinTestAndDecompositionAgreeWithTheReferenceOnEveryHand) {
         player->getSparrowType();
         player->winningSparrow = nullptr;
 
+        std::vector<Sparrow*> all = player->hand.plain();
+        all.push_back(win);
         std::string problem;
-        std::vector<Split> got = recordsOf(player, problem);
+        std::vector<Split> got = recordsOf(player, all, problem);
         if (!problem.empty()) return fail(c, suit, problem);
         if (sevenPairs) expected.clear();  // a special shape keeps no records
         std::sort(expected.begin(), expected.end());

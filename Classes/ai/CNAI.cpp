@@ -103,6 +103,8 @@ CNAI::~CNAI() {
 
 int CNAI::caculateSentenceCount(const std::vector<Sparrow*>& tiles) { return countDisjointSets(countsOf(tiles)); }
 
+int CNAI::caculateSentenceCount(const TileCounts& tiles) { return countDisjointSets(tiles); }
+
 int CNAI::getShiSanYaoCount(const std::vector<Sparrow*>& tiles) {
     int kinds = 0;
     for (int code = 1; code <= TileCode::kNorth; ++code)

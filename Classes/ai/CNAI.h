@@ -7,6 +7,7 @@
 
 #include "ai/AI.h"
 #include "ai/ShapeEvaluator.h"
+#include "ai/TileCounts.h"
 
 class CNAI : public AI {
 public:
@@ -18,6 +19,8 @@ public:
     // ---- counters ----
     // Largest number of disjoint sets (legal chows or three of one code) in the list.
     static int caculateSentenceCount(const std::vector<Sparrow*>& tiles);
+    // The same count for callers that already hold the hand as tile counts (the win test).
+    static int caculateSentenceCount(const TileCounts& tiles);
     // Distinct thirteen-orphan kinds present, 0 to 13.
     static int getShiSanYaoCount(const std::vector<Sparrow*>& tiles);
     // Distinct honours plus the best knitted number count.

@@ -243,12 +243,15 @@ bool CNPlayer::canHu(Sparrow* s) {
     if (standing + 3 * melds != 14) return false;
     Counts counts;
     countWithTile(s, counts);
+    // A pair of any code whose rest the brain's set count uses up completely.
+    TileCounts rest;
+    for (int c = 0; c < kSlots; ++c) rest.add(c, counts[c]);
     for (int c = 0; c < kSlots; ++c) {
         if (counts[c] < 2) continue;
-        counts[c] -= 2;
-        const bool splits = SetSplitter::splitsIntoSets(counts);
-        counts[c] += 2;
-        if (splits) return true;
+        rest.remove(c, 2);
+        const bool complete = CNAI::caculateSentenceCount(rest) * 3 == rest.size();
+        rest.add(c, 2);
+        if (complete) return true;
     }
     if (standing != 14) return false;
     return ScoringHand::qiDui(counts) || ScoringHand::quanBuKao(counts) || ScoringHand::zuHeLong(counts) ||

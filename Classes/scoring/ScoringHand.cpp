@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ai/CNAI.h"
 #include "ai/TileCode.h"
 #include "eng/Log.h"
 #include "scoring/CNPlayer.h"
@@ -949,14 +950,14 @@ bool ScoringHand::isDanDiaoJiang() const {
     if (!anyRecord([w](const Record& r) { return r.pair == w; })) return false;
     // Could the hand have waited on another tile's pair as well? Then the rest without that
     // tile splits completely into sets.
-    Counts rest;
-    std::copy(std::begin(handCounts_), std::end(handCounts_), rest);
+    TileCounts rest;
+    for (int c : present_) rest.add(c, handCounts_[c]);
     for (int c : present_) {
         if (!handCounts_[c] || c == slot(w)) continue;
-        --rest[c];
-        const bool splits = SetSplitter::splitsIntoSets(rest);
-        ++rest[c];
-        if (splits) return false;
+        rest.remove(c);
+        const bool complete = CNAI::caculateSentenceCount(rest) * 3 == rest.size();
+        rest.add(c);
+        if (complete) return false;
     }
     return true;
 }

@@ -14,9 +14,6 @@ public:
     // A legal chow may start here: three consecutive codes of one suit.
     static constexpr bool startsChow(int code) { return code > 0 && code < 48 && (code & 15) >= 1 && (code & 15) <= 7; }
 
-    // Every tile goes into some set (an empty table splits).
-    static bool splitsIntoSets(const Counts counts);
-
     // One complete split of a set-sized rest: triplet codes and chow starts, both ascending.
     struct Split {
         int triplets[4];

@@ -221,6 +221,25 @@ bool ScoringHand::anySet(Rule rule) const {
     });
 }
 
+// Some record whose every chow passes runOk, and whose every triplet, pung, kong and pair
+// passes setOk (by code).
+template <class RunRule, class SetRule>
+bool ScoringHand::anyRecordOfEverySet(RunRule runOk, SetRule setOk) const {
+    return anyRecord([&](const Record& r) {
+        for (int i = 0; i < r.chiCount; ++i)
+            if (!runOk(r.chi[i])) return false;
+        for (int i = 0; i < r.shunCount; ++i)
+            if (!runOk(r.shun[i])) return false;
+        for (int i = 0; i < r.keCount; ++i)
+            if (!setOk(r.ke[i])) return false;
+        for (int i = 0; i < r.pengCount; ++i)
+            if (!setOk(r.peng[i])) return false;
+        for (int i = 0; i < r.gangCount; ++i)
+            if (!setOk(r.gang[i].codes[0])) return false;
+        return setOk(r.pair);
+    });
+}
+
 int ScoringHand::countSetsOfKind(const Record& r, int kind) const {
     int n = 0;
     for (int i = 0; i < r.keCount; ++i) n += kindOf(r.ke[i]) == kind;
@@ -519,21 +538,8 @@ bool ScoringHand::isHunYaoJiu() const {
 
 bool ScoringHand::isQuanDaiYao() const {
     auto edge = [](int c) { return valueOf(c) == 1 || valueOf(c) == 9; };
-    auto runOk = [&](const Meld& m) { return edge(m.codes[0]) || edge(m.codes[1]) || edge(m.codes[2]); };
-    auto setOk = [&](int c) { return honour(c) || edge(c); };
-    return anyRecord([&](const Record& r) {
-        for (int i = 0; i < r.chiCount; ++i)
-            if (!runOk(r.chi[i])) return false;
-        for (int i = 0; i < r.shunCount; ++i)
-            if (!runOk(r.shun[i])) return false;
-        for (int i = 0; i < r.keCount; ++i)
-            if (!setOk(r.ke[i])) return false;
-        for (int i = 0; i < r.pengCount; ++i)
-            if (!setOk(r.peng[i])) return false;
-        for (int i = 0; i < r.gangCount; ++i)
-            if (!setOk(r.gang[i].codes[0])) return false;
-        return setOk(r.pair);
-    });
+    return anyRecordOfEverySet([&](const Meld& m) { return edge(m.codes[0]) || edge(m.codes[1]) || edge(m.codes[2]); },
+                               [&](int c) { return honour(c) || edge(c); });
 }
 
 bool ScoringHand::isZiYiSe() const {
@@ -603,22 +609,11 @@ bool ScoringHand::isQueYiMen() const {
 
 bool ScoringHand::isQuanDaiWu() const {
     auto five = [](int c) { return suited(c) && valueOf(c) == 5; };
-    auto runOk = [](const Meld& m) {
-        return suited(m.codes[0]) && (valueOf(m.codes[0]) == 5 || valueOf(m.codes[1]) == 5 || valueOf(m.codes[2]) == 5);
-    };
-    return anyRecord([&](const Record& r) {
-        for (int i = 0; i < r.chiCount; ++i)
-            if (!runOk(r.chi[i])) return false;
-        for (int i = 0; i < r.shunCount; ++i)
-            if (!runOk(r.shun[i])) return false;
-        for (int i = 0; i < r.keCount; ++i)
-            if (!five(r.ke[i])) return false;
-        for (int i = 0; i < r.pengCount; ++i)
-            if (!five(r.peng[i])) return false;
-        for (int i = 0; i < r.gangCount; ++i)
-            if (!five(r.gang[i].codes[0])) return false;
-        return five(r.pair);
-    });
+    return anyRecordOfEverySet(
+        [](const Meld& m) {
+            return suited(m.codes[0]) && (valueOf(m.codes[0]) == 5 || valueOf(m.codes[1]) == 5 || valueOf(m.codes[2]) == 5);
+        },
+        five);
 }
 
 // ---------------------------------------------------------------- sequences

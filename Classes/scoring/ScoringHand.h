@@ -135,6 +135,8 @@ private:
     int concealedTriplets(const Record& r) const;
     template <class Rule>
     bool anySet(Rule rule) const;
+    template <class RunRule, class SetRule>
+    bool anyRecordOfEverySet(RunRule runOk, SetRule setOk) const;
 
     bool hasWinning_ = false;
     int winning_ = 0;

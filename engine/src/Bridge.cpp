@@ -65,7 +65,11 @@ void clearFakeClasses() {
     r.fakes.clear();
 }
 
-const std::vector<std::string>& callJournal() { return registry().journal; }
+std::vector<std::string> callJournal() {
+    Registry& r = registry();
+    std::lock_guard<std::mutex> lock(r.mutex);
+    return r.journal;
+}
 
 void clearCallJournal() {
     Registry& r = registry();

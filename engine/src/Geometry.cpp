@@ -15,6 +15,18 @@ Affine Affine::operator*(const Affine& o) const {
             a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
 }
 
+Rect Affine::boundsOf(Size s) const {
+    const Vec2 corners[4] = {apply({0, 0}), apply({s.width, 0}), apply({s.width, s.height}), apply({0, s.height})};
+    float minX = corners[0].x, maxX = minX, minY = corners[0].y, maxY = minY;
+    for (const Vec2& p : corners) {
+        minX = std::fmin(minX, p.x);
+        maxX = std::fmax(maxX, p.x);
+        minY = std::fmin(minY, p.y);
+        maxY = std::fmax(maxY, p.y);
+    }
+    return {minX, minY, maxX - minX, maxY - minY};
+}
+
 Affine Affine::inverse() const {
     const float det = a * d - b * c;
     if (det == 0) return {};

@@ -5,13 +5,20 @@
 
 namespace eng {
 
+namespace {
+// Layers and scenes cover the frame, with their content's origin at their position.
+void coverFrame(Node& node) {
+    node.setContentSize(Director::get().getWinSize());
+    node.setAnchorPoint({0.5f, 0.5f});
+    node.setIgnoreAnchorPointForPosition(true);
+}
+}  // namespace
+
 Layer* Layer::create() { return createAndInit<Layer>(); }
 
 bool Layer::init() {
     if (!Node::init()) return false;
-    setContentSize(Director::get().getWinSize());
-    setAnchorPoint({0.5f, 0.5f});
-    setIgnoreAnchorPointForPosition(true);
+    coverFrame(*this);
     return true;
 }
 
@@ -52,9 +59,7 @@ Scene* Scene::create() { return createAndInit<Scene>(); }
 
 bool Scene::init() {
     if (!Node::init()) return false;
-    setContentSize(Director::get().getWinSize());
-    setAnchorPoint({0.5f, 0.5f});
-    setIgnoreAnchorPointForPosition(true);
+    coverFrame(*this);
     return true;
 }
 

@@ -197,7 +197,14 @@ void Menu::onTouchEnded(Touch* touch) {
     item->release();
 }
 
-void Menu::onTouchCancelled(Touch*) {
+void Menu::onTouchCancelled(Touch*) { dropSelection(); }
+
+void Menu::onExit() {
+    dropSelection();
+    Layer::onExit();
+}
+
+void Menu::dropSelection() {
     MenuItem* item = selectedItem_;
     if (!item) return;
     selectedItem_ = nullptr;

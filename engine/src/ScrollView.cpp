@@ -11,18 +11,6 @@ namespace {
 
 constexpr float kBounceBackSeconds = 0.15f;
 
-Rect boundOf(const Affine& t, Size s) {
-    const Vec2 c[4] = {t.apply({0, 0}), t.apply({s.width, 0}), t.apply({s.width, s.height}), t.apply({0, s.height})};
-    float minX = c[0].x, maxX = c[0].x, minY = c[0].y, maxY = c[0].y;
-    for (const Vec2& p : c) {
-        minX = std::min(minX, p.x);
-        maxX = std::max(maxX, p.x);
-        minY = std::min(minY, p.y);
-        maxY = std::max(maxY, p.y);
-    }
-    return {minX, minY, maxX - minX, maxY - minY};
-}
-
 Vec2 clampOffset(Vec2 v, Vec2 lo, Vec2 hi) { return {std::clamp(v.x, lo.x, hi.x), std::clamp(v.y, lo.y, hi.y)}; }
 
 void notifyScroll(ScrollView* view) {
@@ -113,7 +101,7 @@ void ScrollView::addChild(Node* child, int localZOrder, int tag) {
         container_->addChild(child, localZOrder, tag);
 }
 
-Rect ScrollView::viewRectInWorld() const { return boundOf(getNodeToWorldTransform(), viewSize_); }
+Rect ScrollView::viewRectInWorld() const { return getNodeToWorldTransform().boundsOf(viewSize_); }
 
 bool ScrollView::onTouchBegan(Touch* touch) {
     if (touchId_ != -1 || !isVisibleInTree() || !viewRectInWorld().containsPoint(touch->getLocation())) return false;
@@ -147,9 +135,15 @@ void ScrollView::onTouchEnded(Touch* touch) {
 
 void ScrollView::onTouchCancelled(Touch* touch) { onTouchEnded(touch); }
 
+void ScrollView::onExit() {
+    touchId_ = -1;
+    dragging_ = false;
+    Layer::onExit();
+}
+
 void ScrollView::visit(Renderer& renderer, const Affine& parentTransform) {
     if (!isVisible()) return;
-    renderer.pushClip(boundOf(parentTransform * getNodeToParentTransform(), viewSize_));
+    renderer.pushClip((parentTransform * getNodeToParentTransform()).boundsOf(viewSize_));
     Node::visit(renderer, parentTransform);
     renderer.popClip();
 }

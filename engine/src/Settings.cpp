@@ -140,28 +140,27 @@ void Settings::load() {
         aside.c_str());
 }
 
-int Settings::getIntegerForKey(const std::string& key, int defaultValue) {
+// A stored integer, or a stored boolean as 0/1; false when the value is absent or unreadable.
+bool Settings::number(const std::string& key, int& out) {
     ensureOpen();
     auto found = values_.find(key);
-    if (found == values_.end()) return defaultValue;
+    if (found == values_.end()) return false;
     const std::string& v = found->second;
-    int i = 0;
     bool b = false;
-    if (v.rfind("int:", 0) == 0 && parseInt(v.substr(4), i)) return i;
-    if (v.rfind("bool:", 0) == 0 && parseBool(v.substr(5), b)) return b ? 1 : 0;
-    return defaultValue;
+    if (v.rfind("int:", 0) == 0) return parseInt(v.substr(4), out);
+    if (v.rfind("bool:", 0) != 0 || !parseBool(v.substr(5), b)) return false;
+    out = b ? 1 : 0;
+    return true;
+}
+
+int Settings::getIntegerForKey(const std::string& key, int defaultValue) {
+    int value = 0;
+    return number(key, value) ? value : defaultValue;
 }
 
 bool Settings::getBoolForKey(const std::string& key, bool defaultValue) {
-    ensureOpen();
-    auto found = values_.find(key);
-    if (found == values_.end()) return defaultValue;
-    const std::string& v = found->second;
-    int i = 0;
-    bool b = false;
-    if (v.rfind("bool:", 0) == 0 && parseBool(v.substr(5), b)) return b;
-    if (v.rfind("int:", 0) == 0 && parseInt(v.substr(4), i)) return i != 0;
-    return defaultValue;
+    int value = 0;
+    return number(key, value) ? value != 0 : defaultValue;
 }
 
 void Settings::setIntegerForKey(const std::string& key, int value) { set(key, "int:" + std::to_string(value)); }

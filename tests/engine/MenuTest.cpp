@@ -106,6 +106,23 @@ TEST_F(EngineMenuTest, ACallbackMayRebuildTheMenu) {
     EXPECT_EQ(scene->getChildrenCount(), 1u);
 }
 
+// The dispatcher sends nothing more to a claimer that leaves the scene, so the menu must drop
+// the press itself: a popup closed (or covered by a pushed scene) under a finger comes back
+// working, with its item released.
+TEST_F(EngineMenuTest, LeavingTheSceneMidTouchDropsThePress) {
+    Director::get().dispatchTouch(TouchPhase::Began, 0, kOnItem);
+    ASSERT_TRUE(item->isSelected());
+    menu->retain();
+    menu->removeFromParent();
+    EXPECT_FALSE(item->isSelected());
+    scene->addChild(menu, 1);
+    menu->release();
+    Director::get().dispatchTouch(TouchPhase::Ended, 0, kOnItem);  // claim gone with the removal
+    EXPECT_TRUE(senders.empty());
+    tap(kOnItem, kOnItem);
+    EXPECT_EQ(senders, std::vector<int>{4});
+}
+
 TEST_F(EngineMenuTest, ImageItemShowsItsPressedPictureWhileSelected) {
     Sprite* normal = Sprite::create();
     Sprite* pressed = Sprite::create();

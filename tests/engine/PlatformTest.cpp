@@ -132,4 +132,27 @@ TEST(EngineBridgeTest, LookupsFailUnlessAFakeIsRegisteredAndCallsAreJournaled) {
     bridge::clearCallJournal();
 }
 
+// Reading the journal while other threads call (run under TSan to see a torn read).
+TEST(EngineBridgeTest, TheJournalCanBeReadWhileOtherThreadsCall) {
+    bridge::clearFakeClasses();
+    bridge::clearCallJournal();
+    bridge::registerFakeMethod("com/orvelkin/mahjong/AppActivity", "vibrate", "()V", [] {});
+    bridge::StaticMethodInfo info;
+    ASSERT_TRUE(bridge::getStaticMethodInfo(info, "com/orvelkin/mahjong/AppActivity", "vibrate", "()V"));
+    std::vector<std::thread> callers;
+    for (int t = 0; t < 4; ++t)
+        callers.emplace_back([&info] {
+            for (int i = 0; i < 500; ++i) bridge::callStaticVoidMethod(info);
+        });
+    size_t seen = 0;
+    while (seen < 2000) {
+        const std::vector<std::string> journal = bridge::callJournal();
+        EXPECT_GE(journal.size(), seen);
+        seen = journal.size();
+    }
+    for (auto& t : callers) t.join();
+    bridge::clearFakeClasses();
+    bridge::clearCallJournal();
+}
+
 }  // namespace

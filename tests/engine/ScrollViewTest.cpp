@@ -91,6 +91,21 @@ TEST_F(EngineScrollViewTest, TouchesOutsideTheViewOrWhileHiddenAreNotTaken) {
     EXPECT_EQ(view->getContentOffset(), Vec2(0, -400));  // not bounceable: clamped while dragging
 }
 
+TEST_F(EngineScrollViewTest, LeavingTheSceneMidDragEndsTheDrag) {
+    drag({300, 150}, {300, 100}, false);
+    ASSERT_TRUE(view->isDragging());
+    view->retain();
+    view->removeFromParent();
+    EXPECT_FALSE(view->isDragging());
+    scene->addChild(view);
+    view->release();
+    drag({300, 150}, {300, 200});  // a new finger scrolls again
+    EXPECT_EQ(view->getContentOffset(), Vec2(0, 0));
+    view->setContentOffset({0, -400});
+    drag({300, 150}, {300, 250});
+    EXPECT_EQ(view->getContentOffset(), Vec2(0, -300));
+}
+
 // Records clip rectangles and what is drawn inside them.
 struct ClipRecorder : Renderer {
     std::vector<Rect> clips;

@@ -20,11 +20,12 @@ bool getStaticMethodInfo(StaticMethodInfo& info, const char* classPath, const ch
 // Calls a "()V" method found by getStaticMethodInfo; does nothing for a failed lookup.
 void callStaticVoidMethod(const StaticMethodInfo& info);
 
-// Tests: a fake class method, and the journal of calls made ("class.method signature").
+// Tests: a fake class method, and the journal of calls made ("class.method signature"). The
+// journal is a thread-safe copy: calls may come from any thread.
 void registerFakeMethod(const std::string& classPath, const std::string& methodName,
                         const std::string& signature, std::function<void()> body);
 void clearFakeClasses();
-const std::vector<std::string>& callJournal();
+std::vector<std::string> callJournal();
 void clearCallJournal();
 
 }  // namespace eng::bridge

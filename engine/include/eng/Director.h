@@ -13,8 +13,6 @@
 namespace eng {
 
 class Scene;
-class Node;
-class Backend;
 
 enum class ResolutionPolicy { ExactFit, NoBorder, ShowAll };
 

@@ -60,6 +60,8 @@ struct Affine {
     static Affine rotation(float degreesClockwise);
     Affine operator*(const Affine& o) const;  // this applied after o
     Vec2 apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
+    // Axis-aligned bound of the rectangle (0, 0, size) under this transform.
+    Rect boundsOf(Size size) const;
     Affine inverse() const;
 };
 

@@ -80,6 +80,8 @@ public:
     void onTouchMoved(Touch* touch) override;
     void onTouchEnded(Touch* touch) override;
     void onTouchCancelled(Touch* touch) override;
+    // Drops a press in progress: a menu that leaves the scene gets no more events of that touch.
+    void onExit() override;
 
 protected:
     // The topmost visible, enabled item under the touch, or null.
@@ -88,6 +90,7 @@ protected:
     MenuItem* selectedItem_ = nullptr;
 
 private:
+    void dropSelection();
     bool enabled_ = true;
 };
 

@@ -86,9 +86,10 @@ private:
     std::string value_;
 };
 
-// True on the thread that created the director (the frame loop's thread).
+// True on the frame loop's thread: the last one marked, else the one that started the program.
 bool isMainThread();
-// Marks the calling thread as the main thread (done by the director at start-up).
+// Marks the calling thread as the main thread (done by the director, Headless and
+// Application::run at start-up).
 void markMainThread();
 
 // Called when a reference count is touched off the main thread (builds with

@@ -50,6 +50,8 @@ public:
     void onTouchMoved(Touch* touch) override;
     void onTouchEnded(Touch* touch) override;
     void onTouchCancelled(Touch* touch) override;
+    // Ends a drag in progress: a view that leaves the scene gets no more events of that touch.
+    void onExit() override;
     void visit(Renderer& renderer, const Affine& parentTransform) override;
 
 private:

@@ -29,6 +29,7 @@ public:
 private:
     Settings() = default;
     void ensureOpen();
+    bool number(const std::string& key, int& out);
     void load();
     void set(const std::string& key, std::string typedValue);
     void save();

@@ -18,6 +18,8 @@ struct SdlCanvas::Handle {
 SdlCanvas::SdlCanvas(SDL_Renderer* renderer, int frameHeight)
     : renderer_(renderer), frameHeight_(static_cast<float>(frameHeight)) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info{};
+    softwareBlitter_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     vertices_.reserve(4096);
     indices_.reserve(6144);
 }
@@ -60,15 +62,16 @@ void SdlCanvas::drawScene(Scene* scene, float scaleX, float scaleY) {
     flush();
 }
 
+SDL_Texture* SdlCanvas::sdlTextureOf(const Texture* texture) const {
+    const auto* h = static_cast<const Handle*>(texture->handle());
+    return h && h->owner == this ? h->texture : nullptr;
+}
+
 bool SdlCanvas::beginBatch(const Texture* texture) {
     if (batchOpen_ && texture == batchTexture_) return true;
     flush();
     SDL_Texture* sdlTexture = nullptr;
-    if (texture) {
-        const auto* h = static_cast<const Handle*>(texture->handle());
-        if (!h || !h->texture || h->owner != this) return false;
-        sdlTexture = h->texture;
-    }
+    if (texture && !(sdlTexture = sdlTextureOf(texture))) return false;
     batchTexture_ = texture;
     batchSdlTexture_ = sdlTexture;
     batchOpen_ = true;
@@ -91,10 +94,57 @@ void SdlCanvas::drawTriangles(const Texture* texture, const Vertex* vertices, in
 }
 
 void SdlCanvas::drawQuad(const Texture* texture, const Vertex quad[4]) {
+    if (softwareBlitter_ && texture && copyUprightQuad(texture, quad)) return;
     if (!beginBatch(texture)) return;
     const int base = static_cast<int>(vertices_.size());
     for (int i = 0; i < 4; ++i) addVertex(quad[i]);
     for (int k : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + k);
+}
+
+namespace {
+// The pixel a quad edge at frame coordinate v starts at: pixels whose centre lies on or after it.
+int pixelEdge(float v) { return static_cast<int>(std::ceil(v - 0.5f)); }
+}  // namespace
+
+// SDL's software triangle blitter maps texture coordinates 0..w onto texels 0..w-1, so every
+// texel past the middle of a quad lands a row or column off. An upright quad (corners in
+// drawRect's order, axis-aligned, one colour) goes through SDL_RenderCopy instead, which blits
+// texel for texel at 1:1; the open batch is flushed first so the drawing order stays.
+bool SdlCanvas::copyUprightQuad(const Texture* texture, const Vertex q[4]) {
+    const Vec2 p0 = q[0].position, p2 = q[2].position, t0 = q[0].texCoord, t2 = q[2].texCoord;
+    const bool upright = q[1].position.y == p0.y && q[3].position.x == p0.x && q[1].position.x == p2.x &&
+                         q[3].position.y == p2.y && p2.x > p0.x && p2.y > p0.y;
+    const bool uvUpright = q[1].texCoord.y == t0.y && q[3].texCoord.x == t0.x && q[1].texCoord.x == t2.x &&
+                           q[3].texCoord.y == t2.y;
+    const Color4B c = q[0].color;
+    if (!upright || !uvUpright || !(q[1].color == c && q[2].color == c && q[3].color == c)) return false;
+    SDL_Texture* sdlTexture = sdlTextureOf(texture);
+    if (!sdlTexture) return true;  // nothing to draw, like the batched path
+    flush();
+    // q[3] is the top-left corner; texture y grows downwards like SDL's.
+    const float tw = float(texture->getPixelsWide()), th = float(texture->getPixelsHigh());
+    const float u0 = q[3].texCoord.x * tw, v0 = q[3].texCoord.y * th, u1 = t2.x * tw, v1 = t0.y * th;
+    const SDL_Rect src{int(std::lround(std::min(u0, u1))), int(std::lround(std::min(v0, v1))),
+                       int(std::lround(std::fabs(u1 - u0))), int(std::lround(std::fabs(v1 - v0)))};
+    const int left = pixelEdge(p0.x), top = pixelEdge(frameHeight_ - p2.y);
+    const SDL_Rect dst{left, top, pixelEdge(p2.x) - left, pixelEdge(frameHeight_ - p0.y) - top};
+    if (src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0) return true;
+    const int flip = (u1 < u0 ? SDL_FLIP_HORIZONTAL : 0) | (v1 < v0 ? SDL_FLIP_VERTICAL : 0);
+    // The copy takes the texture's modulation when queued; geometry must find it neutral again.
+    const bool tinted = !(c == Color4B{});
+    if (tinted) {
+        SDL_SetTextureColorMod(sdlTexture, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(sdlTexture, c.a);
+    }
+    if (flip)
+        SDL_RenderCopyEx(renderer_, sdlTexture, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    else
+        SDL_RenderCopy(renderer_, sdlTexture, &src, &dst);
+    if (tinted) {
+        SDL_SetTextureColorMod(sdlTexture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(sdlTexture, 255);
+    }
+    return true;
 }
 
 void SdlCanvas::flush() {

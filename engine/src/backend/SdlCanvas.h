@@ -13,8 +13,9 @@ class Scene;
 class Texture;
 
 // The drawing path both back ends share: nodes' triangles go to one SDL_Renderer through
-// SDL_RenderGeometry, batched while the texture stays the same. Frame coordinates are y-up; SDL's
-// are y-down, so y is flipped here and nowhere else.
+// SDL_RenderGeometry, batched while the texture stays the same; on a software renderer, upright
+// textured quads are copied whole instead (see copyUprightQuad). Frame coordinates are y-up;
+// SDL's are y-down, so y is flipped here and nowhere else.
 class SdlCanvas : public Renderer {
 public:
     SdlCanvas(SDL_Renderer* renderer, int frameHeight);
@@ -43,11 +44,17 @@ private:
     static void destroyHandle(void* handle);
     // Starts or continues the batch for texture; false when the texture cannot be drawn.
     bool beginBatch(const Texture* texture);
+    // The SDL texture behind texture, null when it was not made here or is gone.
+    SDL_Texture* sdlTextureOf(const Texture* texture) const;
+    // Draws an axis-aligned, unrotated quad of one colour with SDL_RenderCopy; false when the
+    // quad is not one.
+    bool copyUprightQuad(const Texture* texture, const Vertex quad[4]);
     void addVertex(const Vertex& v);
     void applyClip();
 
     SDL_Renderer* renderer_;
     float frameHeight_;
+    bool softwareBlitter_ = false;  // SDL's software renderer: see copyUprightQuad
     std::unordered_set<Handle*> live_;
     const Texture* batchTexture_ = nullptr;
     SDL_Texture* batchSdlTexture_ = nullptr;

@@ -17,6 +17,7 @@
 #include "ai/CNAI.h"
 #include "eng/Engine.h"
 #include "eng/Headless.h"
+#include "support/HandParse.h"
 #include "tiles/CHI.h"
 #include "tiles/GANG.h"
 #include "tiles/PENG.h"
@@ -189,8 +190,8 @@ int main(int argc, char** argv) {
         worst.add(d, d.hand[6]);
     }
     corpus::Deal chowWorst;
-    chowWorst.hand = corpus::oneSuit(1, "4445556677788");
-    worst.add(chowWorst, corpus::oneSuit(1, "6")[0]);
+    chowWorst.hand = handparse::parseTiles("4445556677788s");
+    worst.add(chowWorst, handparse::parseTile("6s"));
 
     const Decision decisions[] = {Decision::Discard, Decision::Chow, Decision::Pung, Decision::SetCount};
     bool same = true;

@@ -33,7 +33,7 @@ constexpr float kFontSize = 28;
 const char* const kFont = "fonts/DejaVuSans.ttf";
 
 // One sprite as both sides draw it: centre, scale, clockwise rotation, and its picture cell.
-struct SpriteSpec {
+struct SpriteLook {
     bool face;
     Vec2 centre;
     float scale, degrees;
@@ -41,7 +41,7 @@ struct SpriteSpec {
 };
 
 struct Table {
-    std::vector<SpriteSpec> sprites;
+    std::vector<SpriteLook> sprites;
     std::vector<std::pair<std::string, Vec2>> labels;
 };
 
@@ -81,11 +81,11 @@ Scene* buildScene(const Table& t) {
     for (size_t i = 0; i < t.sprites.size(); i += 2) {
         // Like the game's tile: a frame-sized layer holding a body and a face.
         Layer* tile = Layer::create();
-        for (const SpriteSpec* spec : {&t.sprites[i], &t.sprites[i + 1]}) {
-            Sprite* sprite = spec->face ? Sprite::create("faces.png", spec->cell) : Sprite::create("body.png");
-            sprite->setPosition(spec->centre);
-            sprite->setScale(spec->scale);
-            sprite->setRotation(spec->degrees);
+        for (const SpriteLook* look : {&t.sprites[i], &t.sprites[i + 1]}) {
+            Sprite* sprite = look->face ? Sprite::create("faces.png", look->cell) : Sprite::create("body.png");
+            sprite->setPosition(look->centre);
+            sprite->setScale(look->scale);
+            sprite->setRotation(look->degrees);
             tile->addChild(sprite);
         }
         desk->addChild(tile);
@@ -98,19 +98,20 @@ Scene* buildScene(const Table& t) {
     return scene;
 }
 
-// ---- the plain side: precomputed quads, one SDL_RenderGeometry per sprite ----
+// ---- the plain side: the usual SDL sprite loop, one SDL_RenderCopyExF per sprite ----
 
 class PlainLoop {
 public:
     PlainLoop(SDL_Renderer* renderer, const Table& t, const testpics::TempDir& dir) : renderer_(renderer) {
         body_ = IMG_LoadTexture(renderer, dir.file("body.png").c_str());
         faces_ = IMG_LoadTexture(renderer, dir.file("faces.png").c_str());
-        for (const SpriteSpec& s : t.sprites) {
+        for (const SpriteLook& s : t.sprites) {
             SDL_Texture* texture = s.face ? faces_ : body_;
             int tw = 0, th = 0;
             SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
-            addQuad(texture, s.centre, s.cell.size.width * s.scale, s.cell.size.height * s.scale, s.degrees,
-                    {s.cell.minX() / tw, s.cell.minY() / th, s.cell.maxX() / tw, s.cell.maxY() / th});
+            const SDL_Rect cell{int(s.cell.minX()), int(s.cell.minY()), int(s.cell.size.width), int(s.cell.size.height)};
+            addSprite(texture, tw, th, s.face ? &cell : nullptr, s.centre, s.cell.size.width * s.scale,
+                      s.cell.size.height * s.scale, s.degrees);
         }
         if (!TTF_WasInit()) TTF_Init();
         TTF_Font* font = TTF_OpenFont(dir.file(kFont).c_str(), int(kFontSize));
@@ -118,7 +119,7 @@ public:
             SDL_Surface* s = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
             SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, s);
             labels_.push_back(texture);
-            addQuad(texture, at, float(s->w), float(s->h), 0, {0, 0, 1, 1});
+            addSprite(texture, s->w, s->h, nullptr, at, float(s->w), float(s->h), 0);
             SDL_FreeSurface(s);
         }
         TTF_CloseFont(font);
@@ -132,38 +133,30 @@ public:
     void drawFrame(bool present) {
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderClear(renderer_);
-        static const int indices[6] = {0, 1, 2, 0, 2, 3};
-        for (const Quad& q : quads_) SDL_RenderGeometry(renderer_, q.texture, q.v, 4, indices, 6);
+        for (const Sprite2D& q : sprites_)
+            SDL_RenderCopyExF(renderer_, q.texture, &q.source, &q.destination, q.degrees, nullptr, SDL_FLIP_NONE);
         if (present) SDL_RenderPresent(renderer_);
         else SDL_RenderFlush(renderer_);
     }
 
 private:
-    struct Quad {
+    struct Sprite2D {
         SDL_Texture* texture;
-        SDL_Vertex v[4];
+        SDL_Rect source;
+        SDL_FRect destination;
+        double degrees;  // clockwise on screen, as SDL counts
     };
-    struct Uv {
-        float u0, v0, u1, v1;
-    };
-    void addQuad(SDL_Texture* texture, Vec2 centre, float w, float h, float degrees, Uv uv) {
-        const float r = degrees * 3.14159265f / 180, cs = std::cos(r), sn = std::sin(r);
-        // Corners about the centre, y down: clockwise on screen is a positive SDL angle.
-        const float xs[4] = {-w / 2, w / 2, w / 2, -w / 2}, ys[4] = {h / 2, h / 2, -h / 2, -h / 2};
-        const float us[4] = {uv.u0, uv.u1, uv.u1, uv.u0}, vs[4] = {uv.v1, uv.v1, uv.v0, uv.v0};
-        Quad q{texture, {}};
-        for (int k = 0; k < 4; ++k) {
-            const float x = xs[k] * cs - ys[k] * sn, y = xs[k] * sn + ys[k] * cs;
-            q.v[k] = SDL_Vertex{{centre.x + x, kFrameH - centre.y + y}, {255, 255, 255, 255}, {us[k], vs[k]}};
-        }
-        quads_.push_back(q);
+    void addSprite(SDL_Texture* texture, int tw, int th, const SDL_Rect* cell, Vec2 centre, float w, float h,
+                   float degrees) {
+        const SDL_Rect source = cell ? *cell : SDL_Rect{0, 0, tw, th};
+        sprites_.push_back({texture, source, {centre.x - w / 2, kFrameH - centre.y - h / 2, w, h}, degrees});
     }
 
     SDL_Renderer* renderer_;
     SDL_Texture* body_ = nullptr;
     SDL_Texture* faces_ = nullptr;
     std::vector<SDL_Texture*> labels_;
-    std::vector<Quad> quads_;
+    std::vector<Sprite2D> sprites_;
 };
 
 // Alternates engine and plain frames and reports both averages and their ratio.

@@ -6,7 +6,7 @@
 #include "ai/KeepValues.h"
 #include "ai/MeldCodes.h"
 #include "ai/SetCount.h"
-#include "ai/TileCode.h"
+#include "tiles/TileCode.h"
 #include "shell/GameApp.h"
 #include "table/ZandrelleDesk.h"
 #include "tiles/CHI.h"

@@ -4,7 +4,7 @@
 #include <array>
 #include <initializer_list>
 
-#include "ai/TileCode.h"
+#include "tiles/TileCode.h"
 
 namespace {
 

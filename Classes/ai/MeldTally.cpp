@@ -1,6 +1,6 @@
 #include "ai/MeldTally.h"
 
-#include "ai/TileCode.h"
+#include "tiles/TileCode.h"
 
 namespace {
 

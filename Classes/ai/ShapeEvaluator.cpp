@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ai/TileCode.h"
+#include "tiles/TileCode.h"
 
 namespace {
 

@@ -18,11 +18,16 @@ namespace {
 using Counts = SetSplitter::Counts;
 constexpr int kSlots = SetSplitter::kSlots;
 
-int slot(int code) { return code > 0 && code < kSlots ? code : 0; }
-
 void countTiles(const std::vector<Sparrow*>& tiles, Counts counts) {
     std::fill(counts, counts + kSlots, 0);
-    for (const Sparrow* t : tiles) ++counts[slot(t->code)];
+    for (const Sparrow* t : tiles) ++counts[SetSplitter::slot(t->code)];
+}
+
+// A special shape judged on any tile list.
+bool shapeOfList(const std::vector<Sparrow*>& tiles, bool (*shape)(const Counts)) {
+    Counts counts;
+    countTiles(tiles, counts);
+    return shape(counts);
 }
 
 using Test = bool (CNPlayer::*)();
@@ -233,7 +238,7 @@ bool CNPlayer::canGang(Sparrow* s) { return Player::canGang(s); }
 
 void CNPlayer::countWithTile(Sparrow* s, Counts counts) const {
     countTiles(hand.plain(), counts);
-    if (s) ++counts[slot(s->code)];
+    if (s) ++counts[SetSplitter::slot(s->code)];
 }
 
 bool CNPlayer::canHu(Sparrow* s) {
@@ -260,6 +265,11 @@ bool CNPlayer::canHu(Sparrow* s) {
 
 bool CNPlayer::isEnoughFan(Sparrow* s, int minimum) {
     if (minimum == 0) return true;
+    // Without a tile the decomposition would keep the last hand's records and score those.
+    if (!s) {
+        eng::log("isEnoughFan 牌为NULL");
+        return false;
+    }
     winningSparrow = s;
     getSparrowType();
     getFan();
@@ -335,7 +345,7 @@ void CNPlayer::getSparrowType() {
     AI::orderSparrow(w);
     // Tiles of one code stand together in w; splits take them front first.
     int first[kSlots] = {};
-    for (int i = static_cast<int>(w.size()) - 1; i >= 0; --i) first[slot(w[i]->code)] = i;
+    for (int i = static_cast<int>(w.size()) - 1; i >= 0; --i) first[SetSplitter::slot(w[i]->code)] = i;
 
     curType->reset();
     for (CHI* c : chiArray) {
@@ -427,35 +437,11 @@ void CNPlayer::getFan() {
 
 // ---------------------------------------------------------------- list forms
 
-bool CNPlayer::isQiDui(const std::vector<Sparrow*>& tiles) {
-    Counts counts;
-    countTiles(tiles, counts);
-    return ScoringHand::qiDui(counts);
-}
-
-bool CNPlayer::isShiSanYao(const std::vector<Sparrow*>& tiles) {
-    Counts counts;
-    countTiles(tiles, counts);
-    return ScoringHand::shiSanYao(counts);
-}
-
-bool CNPlayer::isQiXingBuKao(const std::vector<Sparrow*>& tiles) {
-    Counts counts;
-    countTiles(tiles, counts);
-    return ScoringHand::qiXingBuKao(counts);
-}
-
-bool CNPlayer::isQuanBuKao(const std::vector<Sparrow*>& tiles) {
-    Counts counts;
-    countTiles(tiles, counts);
-    return ScoringHand::quanBuKao(counts);
-}
-
-bool CNPlayer::isZuHeLong(const std::vector<Sparrow*>& tiles) {
-    Counts counts;
-    countTiles(tiles, counts);
-    return ScoringHand::zuHeLong(counts);
-}
+bool CNPlayer::isQiDui(const std::vector<Sparrow*>& tiles) { return shapeOfList(tiles, ScoringHand::qiDui); }
+bool CNPlayer::isShiSanYao(const std::vector<Sparrow*>& tiles) { return shapeOfList(tiles, ScoringHand::shiSanYao); }
+bool CNPlayer::isQiXingBuKao(const std::vector<Sparrow*>& tiles) { return shapeOfList(tiles, ScoringHand::qiXingBuKao); }
+bool CNPlayer::isQuanBuKao(const std::vector<Sparrow*>& tiles) { return shapeOfList(tiles, ScoringHand::quanBuKao); }
+bool CNPlayer::isZuHeLong(const std::vector<Sparrow*>& tiles) { return shapeOfList(tiles, ScoringHand::zuHeLong); }
 
 // ---------------------------------------------------------------- tests of the hand alone
 

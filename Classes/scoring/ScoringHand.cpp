@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "ai/CNAI.h"
-#include "ai/TileCode.h"
+#include "tiles/TileCode.h"
 #include "eng/Log.h"
 #include "scoring/CNPlayer.h"
 #include "tiles/CHI.h"
@@ -24,22 +24,11 @@ constexpr int kWinds = TileCode::kWinds, kDragons = TileCode::kDragons;
 constexpr int kSuitBase[3] = {1, 17, 33};  // by kind: dots, bamboo, characters
 constexpr int kOrphans[13] = {1, 9, 17, 25, 33, 41, 49, 50, 51, 52, 53, 54, 55};
 
-int slot(int code) { return code > 0 && code < kSlots ? code : 0; }
 int kindOf(int code) { return TileCode::kind(code); }
 int valueOf(int code) { return TileCode::value(code); }
 bool suited(int code) { return TileCode::isSuited(code); }
 bool honour(int code) { return TileCode::isHonour(code); }
 bool terminal(int code) { return suited(code) && (valueOf(code) == 1 || valueOf(code) == 9); }
-bool reversible(int code) {
-    const int v = valueOf(code);
-    switch (kindOf(code)) {
-    case kDots: return v != 6 && v != 7;
-    case kBamboo: return v == 2 || v == 4 || v == 5 || v == 6 || v == 8 || v == 9;
-    case kDragons: return v == 1;
-    default: return false;
-    }
-}
-
 int code(const Sparrow* tile) { return tile ? tile->code : 0; }
 
 template <class Record3>
@@ -121,12 +110,12 @@ void ScoringHand::load(const CNPlayer& player) {
     std::fill(std::begin(handCounts_), std::end(handCounts_), 0);
     for (const Sparrow* tile : player.hand) {
         hand_.push_back(tile->code);
-        ++handCounts_[slot(tile->code)];
+        ++handCounts_[SetSplitter::slot(tile->code)];
     }
     std::copy(std::begin(handCounts_), std::end(handCounts_), std::begin(counts_));
     concealedSize_ = static_cast<int>(hand_.size());
     if (hasWinning_) {
-        ++counts_[slot(winning_)];
+        ++counts_[SetSplitter::slot(winning_)];
         ++concealedSize_;
     }
     present_.clear();
@@ -566,7 +555,7 @@ bool ScoringHand::isQuanZhong() const { return everyRangeTile(rankBetween(4, 6))
 bool ScoringHand::isQuanXiao() const { return everyRangeTile(rankBetween(1, 3)); }
 bool ScoringHand::isDaYuWu() const { return everyRangeTile(rankBetween(6, 9)); }
 bool ScoringHand::isXiaoYuWu() const { return everyRangeTile(rankBetween(1, 4)); }
-bool ScoringHand::isTuiBuDao() const { return everyRangeTile(reversible); }
+bool ScoringHand::isTuiBuDao() const { return everyRangeTile(TileCode::isReversible); }
 bool ScoringHand::isLuYiSe() const { return everyRangeTile(TileCode::isGreen); }
 
 bool ScoringHand::isDuanYao() const {
@@ -737,7 +726,7 @@ bool ScoringHand::isYiSeSiBuGao() const {
     for (int c : present_) codes[codeCount++] = c;
     for (const Meld& m : chis_)
         for (int i = 0; i < 3; ++i) {
-            const int c = slot(m.codes[i]);
+            const int c = SetSplitter::slot(m.codes[i]);
             if (all[c]++ == 0) codes[codeCount++] = c;
         }
     static const int kStep[6] = {1, 2, 3, 3, 2, 1};
@@ -948,7 +937,7 @@ bool ScoringHand::isDanDiaoJiang() const {
     TileCounts rest;
     for (int c : present_) rest.add(c, handCounts_[c]);
     for (int c : present_) {
-        if (!handCounts_[c] || c == slot(w)) continue;
+        if (!handCounts_[c] || c == SetSplitter::slot(w)) continue;
         rest.remove(c);
         const bool complete = CNAI::caculateSentenceCount(rest) * 3 == rest.size();
         rest.add(c);

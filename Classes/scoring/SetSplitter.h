@@ -10,6 +10,8 @@ public:
     // Tile counts indexed by code; every real code (1..72) fits.
     static constexpr int kSlots = 80;
     using Counts = uint8_t[kSlots];
+    // Where a code is counted: codes no tile has share slot 0, which no split accepts.
+    static constexpr int slot(int code) { return code > 0 && code < kSlots ? code : 0; }
 
     // A legal chow may start here: three consecutive codes of one suit.
     static constexpr bool startsChow(int code) { return code > 0 && code < 48 && (code & 15) >= 1 && (code & 15) <= 7; }

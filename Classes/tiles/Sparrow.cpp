@@ -7,6 +7,7 @@
 #include "table/ActionPanel.h"
 #include "table/GameDesk.h"
 #include "tiles/Player.h"
+#include "tiles/TileCode.h"
 
 namespace {
 
@@ -184,40 +185,12 @@ void Sparrow::setGray(bool gray) {
     update();
 }
 
-SparrowKind Sparrow::getType() const {
-    if (code >= 49 && code <= 51) return JIAN;
-    return static_cast<SparrowKind>((code >> 4) & 15);
-}
-
-int Sparrow::getValue() const {
-    return getType() == FENG ? (code & 15) - 3 : code & 15;
-}
-
-bool Sparrow::isXuPai() const {
-    const SparrowKind kind = getType();
-    return kind == TONG || kind == TIAO || kind == WAN;
-}
-
-bool Sparrow::isZiPai() const {
-    const SparrowKind kind = getType();
-    return kind == FENG || kind == JIAN;
-}
-
-bool Sparrow::isBuDao() const {
-    const int value = getValue();
-    switch (getType()) {
-    case TONG: return value != 6 && value != 7;
-    case TIAO: return value == 2 || value == 4 || value == 5 || value == 6 || value == 8 || value == 9;
-    case JIAN: return value == 1;
-    default: return false;
-    }
-}
-
-bool Sparrow::isGreen() const {
-    if (isZiPai()) return code == 51;
-    const int value = getValue();
-    return getType() == TIAO && (value == 2 || value == 3 || value == 4 || value == 6 || value == 8);
-}
+SparrowKind Sparrow::getType() const { return static_cast<SparrowKind>(TileCode::kind(code)); }
+int Sparrow::getValue() const { return TileCode::value(code); }
+bool Sparrow::isXuPai() const { return TileCode::isSuited(code); }
+bool Sparrow::isZiPai() const { return TileCode::isHonour(code); }
+bool Sparrow::isBuDao() const { return TileCode::isReversible(code); }
+bool Sparrow::isGreen() const { return TileCode::isGreen(code); }
 
 void Sparrow::beginSmall() {
     const float small = uiScale * (76.0f / 135.0f);

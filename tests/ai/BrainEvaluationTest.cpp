@@ -2,9 +2,6 @@
 // wind from the brain and the prevailing wind from the running table.
 #include "BrainFixture.h"
 #include "MeldFixtures.h"
-#include "shell/GameApp.h"
-#include "shell/MainScene.h"
-#include "table/ZandrelleDesk.h"
 
 namespace {
 
@@ -35,21 +32,12 @@ TEST_F(BrainEvaluation, SeatWindCountsMore) {
 }
 
 TEST_F(BrainEvaluation, PrevailingWindComesFromTheTable) {
-    GameApp app;
-    MainScene* scene = MainScene::create();
-    scene->retain();
-    app.mainScene = scene;
-    ZandrelleDesk* desk = ZandrelleDesk::create();
-    scene->desk = desk;
-    scene->addChild(desk);
     desk->quanFeng = 54;
     EXPECT_EQ(brain->getSparrowsMaxScore(hand("W")), 1.1f);
     EXPECT_EQ(brain->getSparrowsMaxScore(hand("WW")), 10);
     EXPECT_EQ(brain->getSparrowsMaxScore(hand("E")), 0.9f);
     desk->quanFeng = 52;
     EXPECT_EQ(brain->getSparrowsMaxScore(hand("E")), 1.1f) << "a new hand's wind is read afresh";
-    app.mainScene = nullptr;
-    scene->release();
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 #pragma once
-// A brain with real tiles and meld records in a headless frame. Hands and melds are written as
-// text ("123m 456p EEE", chows "123p 789s", pungs "EEE 555p", kongs "NNNN"); the tiles and
-// records live as long as the fixture.
+// A brain with real tiles and meld records on a running headless table, whose prevailing wind
+// (none until a test sets it) the brain reads. Hands and melds are written as text ("123m 456p
+// EEE", chows "123p 789s", pungs "EEE 555p", kongs "NNNN"); the tiles and records live as long
+// as the fixture.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,16 +12,17 @@
 #include "HandCorpus.h"
 #include "ai/CNAI.h"
 #include "eng/Engine.h"
-#include "eng/Headless.h"
 #include "support/HandParse.h"
+#include "support/HeadlessTable.h"
+#include "table/ZandrelleDesk.h"
 #include "tiles/CHI.h"
 #include "tiles/GANG.h"
 #include "tiles/PENG.h"
 #include "tiles/Sparrow.h"
 
-class BrainTest : public ::testing::Test {
+class BrainTest : public ::testing::Test, public HeadlessTable {
 protected:
-    BrainTest() : headless({2208, 1242}, TEST_ASSET_DIR), brain(CNAI::create()) { brain->retain(); }
+    BrainTest() : HeadlessTable({2208, 1242}, TEST_ASSET_DIR), brain(CNAI::create()) { brain->retain(); }
     ~BrainTest() override { brain->release(); }
 
     Sparrow* tile(int code) {
@@ -44,46 +46,9 @@ protected:
         return out;
     }
 
-    std::vector<CHI*> chows(const std::string& text) {
-        std::vector<CHI*> out;
-        const std::vector<Sparrow*> t = tiles(text);
-        for (size_t i = 0; i + 2 < t.size(); i += 3) {
-            CHI* c = CHI::create();
-            c->first = t[i];
-            c->second = t[i + 1];
-            c->third = t[i + 2];
-            records_.pushBack(c);
-            out.push_back(c);
-        }
-        return out;
-    }
-    std::vector<PENG*> pungs(const std::string& text) {
-        std::vector<PENG*> out;
-        const std::vector<Sparrow*> t = tiles(text);
-        for (size_t i = 0; i + 2 < t.size(); i += 3) {
-            PENG* p = PENG::create();
-            p->first = t[i];
-            p->second = t[i + 1];
-            p->third = t[i + 2];
-            records_.pushBack(p);
-            out.push_back(p);
-        }
-        return out;
-    }
-    std::vector<GANG*> kongs(const std::string& text) {
-        std::vector<GANG*> out;
-        const std::vector<Sparrow*> t = tiles(text);
-        for (size_t i = 0; i + 3 < t.size(); i += 4) {
-            GANG* g = GANG::create();
-            g->first = t[i];
-            g->second = t[i + 1];
-            g->third = t[i + 2];
-            g->fourth = t[i + 3];
-            records_.pushBack(g);
-            out.push_back(g);
-        }
-        return out;
-    }
+    std::vector<CHI*> chows(const std::string& text) { return records<CHI, 3>(tiles(text)); }
+    std::vector<PENG*> pungs(const std::string& text) { return records<PENG, 3>(tiles(text)); }
+    std::vector<GANG*> kongs(const std::string& text) { return records<GANG, 4>(tiles(text)); }
 
     // A deal of the corpus as tiles and records.
     struct Seat {
@@ -96,9 +61,9 @@ protected:
     Seat seatOf(const corpus::Deal& d) {
         Seat s;
         s.hand = tilesOf(d.hand);
-        for (const auto& p : d.melds.pungs) s.pungs.push_back(pungs(handparse::formatTiles({p.a, p.b, p.c}))[0]);
-        for (const auto& c : d.melds.chows) s.chows.push_back(chows(handparse::formatTiles({c.a, c.b, c.c}))[0]);
-        for (const auto& k : d.melds.kongs) s.kongs.push_back(kongs(handparse::formatTiles({k[0], k[1], k[2], k[3]}))[0]);
+        for (const auto& p : d.melds.pungs) s.pungs.push_back(records<PENG, 3>(tilesOf({p.a, p.b, p.c}))[0]);
+        for (const auto& c : d.melds.chows) s.chows.push_back(records<CHI, 3>(tilesOf({c.a, c.b, c.c}))[0]);
+        for (const auto& k : d.melds.kongs) s.kongs.push_back(records<GANG, 4>(tilesOf({k[0], k[1], k[2], k[3]}))[0]);
         s.drawn = d.drawn ? tile(d.drawn) : nullptr;
         return s;
     }
@@ -109,10 +74,24 @@ protected:
         return out;
     }
 
-    eng::Headless headless;
     CNAI* brain;
 
 private:
+    // Records of `size` tiles each on the tiles, in their order.
+    template <class Record, int size>
+    std::vector<Record*> records(const std::vector<Sparrow*>& t) {
+        std::vector<Record*> out;
+        for (size_t i = 0; i + size <= t.size(); i += size) {
+            Record* r = Record::create();
+            Sparrow** slots[4] = {&r->first, &r->second, &r->third, nullptr};
+            if constexpr (size == 4) slots[3] = &r->fourth;
+            for (int k = 0; k < size; ++k) *slots[k] = t[i + size_t(k)];
+            records_.pushBack(r);
+            out.push_back(r);
+        }
+        return out;
+    }
+
     eng::RefVector<Sparrow> tiles_;
     eng::RefVector<eng::Ref> records_;
 };

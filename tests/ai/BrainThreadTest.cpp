@@ -6,9 +6,6 @@
 #include <thread>
 
 #include "BrainFixture.h"
-#include "shell/GameApp.h"
-#include "shell/MainScene.h"
-#include "table/ZandrelleDesk.h"
 
 namespace {
 
@@ -21,19 +18,9 @@ protected:
         previous_ = eng::setThreadViolationHandler(&countViolation);
         g_violations = 0;
         // The worker reads the prevailing wind through the application object.
-        scene_ = MainScene::create();
-        scene_->retain();
-        app_.mainScene = scene_;
-        auto* desk = ZandrelleDesk::create();
-        scene_->desk = desk;
-        scene_->addChild(desk);
         desk->quanFeng = 53;
     }
-    ~BrainThread() override {
-        app_.mainScene = nullptr;
-        scene_->release();
-        eng::setThreadViolationHandler(previous_);
-    }
+    ~BrainThread() override { eng::setThreadViolationHandler(previous_); }
 
     // Runs the choice on a worker while the main thread steps frames and polls the slot.
     Sparrow* discardOnWorker(CNAI* seatBrain, const Seat& s) {
@@ -58,8 +45,6 @@ protected:
     }
 
 private:
-    GameApp app_;
-    MainScene* scene_ = nullptr;
     eng::ThreadViolationHandler previous_ = nullptr;
 };
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ReferenceBrain.h"
+#include "support/HandParse.h"
 
 namespace corpus {
 
@@ -19,19 +20,13 @@ struct Deal {
     int prevailingWind = 0;
 };
 
-// Tiles of one suit row (0 dots, 1 bamboo, 2 characters) by their numbers, "2233" and so on.
-inline std::vector<int> oneSuit(int row, const std::string& numbers) {
-    std::vector<int> codes;
-    for (char c : numbers) codes.push_back(row * 16 + (c - '0'));
-    return codes;
-}
-
 // One-suit runs of pairs and quads: the search's largest trees, fourteen tiles each.
 inline const std::vector<std::vector<int>>& worstHands() {
     static const std::vector<std::vector<int>> hands = {
-        oneSuit(1, "22334455667788"), oneSuit(0, "33334444555566"), oneSuit(2, "11223344556677"),
-        oneSuit(0, "22333344445556"), oneSuit(1, "44455566777888"), oneSuit(0, "12233344455567"),
-        oneSuit(1, "11112222333344"), oneSuit(2, "55556666777788"),
+        handparse::parseTiles("22334455667788s"), handparse::parseTiles("33334444555566p"),
+        handparse::parseTiles("11223344556677m"), handparse::parseTiles("22333344445556p"),
+        handparse::parseTiles("44455566777888s"), handparse::parseTiles("12233344455567p"),
+        handparse::parseTiles("11112222333344s"), handparse::parseTiles("55556666777788m"),
     };
     return hands;
 }

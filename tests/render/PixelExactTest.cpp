@@ -93,4 +93,46 @@ TEST(PixelExact, UprightSpritesReproduceTheirTextureTexelForTexel) {
     }
 }
 
+// A sprite turned by a quarter, half or three quarters shows its texture turned, texel for texel.
+TEST(PixelExact, QuarterTurnedSpritesReproduceTheirTextureTurned) {
+    constexpr int w = 40, h = 24;
+    testpics::TempDir assets;
+    ASSERT_TRUE(testpics::writePNG(assets.file("t.png"), w, h, [](int x, int y) { return noise(x, y, 7); }));
+    Headless headless(Size(kW, kH), assets.path());
+    Scene* scene = Scene::create();
+    Director::get().runWithScene(scene);
+    struct Turn {
+        float degrees;
+        Vec2 centre;
+    };
+    const Turn turns[] = {{90, {100, 100}}, {180, {200, 100}}, {270, {300, 100}}};
+    for (const Turn& t : turns) {
+        Sprite* s = Sprite::create("t.png");
+        s->setPosition(t.centre);
+        s->setRotation(t.degrees);
+        scene->addChild(s);
+    }
+    headless.step();
+    headless.render();
+    for (const Turn& t : turns) {
+        SCOPED_TRACE(t.degrees);
+        const bool quarter = t.degrees != 180;
+        const int sw = quarter ? h : w, sh = quarter ? w : h;  // shown size
+        const int left = int(t.centre.x) - sw / 2, top = int(t.centre.y) + sh / 2 - 1;
+        int wrong = 0;
+        for (int row = 0; row < sh; ++row) {
+            for (int col = 0; col < sw; ++col) {
+                int tx = 0, ty = 0;  // the texel clockwise turning puts at (col, row) from the top-left
+                if (t.degrees == 90) tx = row, ty = h - 1 - col;
+                if (t.degrees == 180) tx = w - 1 - col, ty = h - 1 - row;
+                if (t.degrees == 270) tx = w - 1 - row, ty = col;
+                const Headless::Pixel p = headless.pixelAt(left + col, top - row);
+                const uint32_t got = 0xFF000000u | uint32_t(p.r) << 16 | uint32_t(p.g) << 8 | p.b;
+                if (got != noise(tx, ty, 7)) ++wrong;
+            }
+        }
+        EXPECT_EQ(wrong, 0);
+    }
+}
+
 }  // namespace

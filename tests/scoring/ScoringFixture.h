@@ -11,12 +11,10 @@
 
 #include "ai/CNAI.h"
 #include "eng/Engine.h"
-#include "eng/Headless.h"
 #include "scoring/CNPlayer.h"
 #include "scoring/FanTable.h"
-#include "shell/GameApp.h"
-#include "shell/MainScene.h"
 #include "support/HandParse.h"
+#include "support/HeadlessTable.h"
 #include "table/ZandrelleDesk.h"
 #include "tiles/CHI.h"
 #include "tiles/GANG.h"
@@ -24,15 +22,11 @@
 #include "tiles/Sparrow.h"
 #include "tiles/TypeContainer.h"
 
-class ScoringTable : public ::testing::Test {
+class ScoringTable : public ::testing::Test, public HeadlessTable {
 protected:
     // Seat 0 is the dealer: seat winds east to north, the prevailing wind east, 50 tiles left in
     // the wall, nobody in an after-kong state, the pattern tables filled.
-    ScoringTable() : headless({2208, 1242}, TEST_ASSET_DIR) {
-        scene = MainScene::create();
-        app.mainScene = scene;
-        desk = scene->desk;
-        eng::Director::get().runWithScene(scene);
+    ScoringTable() : HeadlessTable({2208, 1242}, TEST_ASSET_DIR) {
         initFanTables();
         for (int s = 0; s < 4; ++s) {
             CNPlayer* player = CNPlayer::create();
@@ -49,7 +43,6 @@ protected:
         desk->currentSeat = 0;
         desk->remainCount = 50;
     }
-    ~ScoringTable() override { app.mainScene = nullptr; }
 
     CNPlayer* seat(int s) const { return desk->players.at(static_cast<size_t>(s)); }
 
@@ -116,10 +109,6 @@ protected:
         desk->currentSeat = s;
     }
 
-    eng::Headless headless;
-    GameApp app;
-    MainScene* scene = nullptr;
-    GameDesk* desk = nullptr;
     eng::RefVector<CNAI> brains;  // the players do not own their brains
     eng::RefVector<Sparrow> made;
 

@@ -89,4 +89,17 @@ TEST_F(ScoringTable, NoMinimumLeavesTheLastEvaluation) {
     EXPECT_EQ(std::vector<int>(player->fanFlags, player->fanFlags + kFanCount), flags);
 }
 
+// No tile completes nothing: the gate refuses instead of scoring the last hand's records again.
+TEST_F(ScoringTable, NoTileNeverPassesANonZeroMinimum) {
+    CNPlayer* player = seat(0);
+    setHand(player, "111222333s 5p 789m");
+    player->hu(tile(handparse::parseTile("5p")));
+    ASSERT_EQ(player->totalFan, 46);
+    eng::clearLogJournal();
+    EXPECT_FALSE(player->canHu(nullptr));
+    for (int minimum : {4, 8}) EXPECT_FALSE(player->isEnoughFan(nullptr, minimum));
+    EXPECT_TRUE(eng::logJournalContains("isEnoughFan 牌为NULL"));
+    EXPECT_EQ(player->totalFan, 46);
+}
+
 }  // namespace

@@ -2,13 +2,9 @@
 
 #include "support/HandParse.h"
 
-TableFixture::TableFixture(eng::Size frame, const std::string& assetDir) : headless(frame, assetDir) {
+TableFixture::TableFixture(eng::Size frame, const std::string& assetDir) : HeadlessTable(frame, assetDir) {
     eng::clearLogJournal();
     eng::Sound::get().clearJournal();
-    scene = MainScene::create();
-    app.mainScene = scene;
-    desk = scene->desk;
-    eng::Director::get().runWithScene(scene);
     headless.step();
 
     s = desk->uiScale;
@@ -17,10 +13,6 @@ TableFixture::TableFixture(eng::Size frame, const std::string& assetDir) : headl
     desk->gameStopped = false;
     desk->currentSeat = 0;
     desk->humanCanOut = true;
-}
-
-TableFixture::~TableFixture() {
-    app.mainScene = nullptr;
 }
 
 Sparrow* TableFixture::takeTile(int code) {

@@ -6,9 +6,8 @@
 #include <vector>
 
 #include "eng/Engine.h"
-#include "eng/Headless.h"
-#include "shell/GameApp.h"
 #include "shell/MainScene.h"
+#include "support/HeadlessTable.h"
 #include "table/ActionPanel.h"
 #include "table/ZandrelleDesk.h"
 #include "tiles/CHI.h"
@@ -19,10 +18,9 @@
 
 // A running table in a headless frame: the real scene, table and its 144 tiles, reached by the
 // game code through the application object. The table is open for the human's turn.
-class TableFixture : public ::testing::Test {
+class TableFixture : public ::testing::Test, public HeadlessTable {
 public:
     explicit TableFixture(eng::Size frame = {2208, 1242}, const std::string& assetDir = TEST_ASSET_DIR);
-    ~TableFixture() override;
 
     // An unused table tile of the code; fails the test when all are taken.
     Sparrow* takeTile(int code);
@@ -43,10 +41,6 @@ public:
     void expectHandLaidOut(const Player* player) const;
     void finishMotions() { headless.advance(3.0f); }
 
-    eng::Headless headless;
-    GameApp app;
-    MainScene* scene = nullptr;
-    GameDesk* desk = nullptr;
     float s = 0;
     float W = 0;
     float H = 0;

@@ -94,7 +94,7 @@ void SdlCanvas::drawTriangles(const Texture* texture, const Vertex* vertices, in
 }
 
 void SdlCanvas::drawQuad(const Texture* texture, const Vertex quad[4]) {
-    if (softwareBlitter_ && texture && copyUprightQuad(texture, quad)) return;
+    if (softwareBlitter_ && texture && copyRectangleQuad(texture, quad)) return;
     if (!beginBatch(texture)) return;
     const int base = static_cast<int>(vertices_.size());
     for (int i = 0; i < 4; ++i) addVertex(quad[i]);
@@ -107,39 +107,56 @@ int pixelEdge(float v) { return static_cast<int>(std::ceil(v - 0.5f)); }
 }  // namespace
 
 // SDL's software triangle blitter maps texture coordinates 0..w onto texels 0..w-1, so every
-// texel past the middle of a quad lands a row or column off. An upright quad (corners in
-// drawRect's order, axis-aligned, one colour) goes through SDL_RenderCopy instead, which blits
-// texel for texel at 1:1; the open batch is flushed first so the drawing order stays.
-bool SdlCanvas::copyUprightQuad(const Texture* texture, const Vertex q[4]) {
-    const Vec2 p0 = q[0].position, p2 = q[2].position, t0 = q[0].texCoord, t2 = q[2].texCoord;
-    const bool upright = q[1].position.y == p0.y && q[3].position.x == p0.x && q[1].position.x == p2.x &&
-                         q[3].position.y == p2.y && p2.x > p0.x && p2.y > p0.y;
+// texel past the middle of a quad lands a row or column off. A quad that is a rectangle on screen
+// (turned or not), shows an upright rectangle of its texture and has one colour goes through
+// SDL_RenderCopy / SDL_RenderCopyExF instead, which blit texel for texel at 1:1; the open batch is
+// flushed first so the drawing order stays.
+bool SdlCanvas::copyRectangleQuad(const Texture* texture, const Vertex q[4]) {
+    const Vec2 t0 = q[0].texCoord, t2 = q[2].texCoord;
     const bool uvUpright = q[1].texCoord.y == t0.y && q[3].texCoord.x == t0.x && q[1].texCoord.x == t2.x &&
                            q[3].texCoord.y == t2.y;
     const Color4B c = q[0].color;
-    if (!upright || !uvUpright || !(q[1].color == c && q[2].color == c && q[3].color == c)) return false;
+    if (!uvUpright || !(q[1].color == c && q[2].color == c && q[3].color == c)) return false;
+    // Screen space (y down): u runs from q0 to q1, v from q3 down to q0.
+    auto screen = [this](Vec2 p) { return Vec2{p.x, frameHeight_ - p.y}; };
+    const Vec2 s0 = screen(q[0].position), s1 = screen(q[1].position), s2 = screen(q[2].position),
+               s3 = screen(q[3].position);
+    const Vec2 eu = s1 - s0, ev = s0 - s3;
+    const float w = eu.length(), h = ev.length();
+    if (w <= 0 || h <= 0) return true;  // nothing to draw
+    if (std::fabs(eu.x * ev.x + eu.y * ev.y) > 1e-4f * w * h || (s2 - s3 - eu).length() > 1e-3f * w) return false;
+
     SDL_Texture* sdlTexture = sdlTextureOf(texture);
     if (!sdlTexture) return true;  // nothing to draw, like the batched path
     flush();
-    // q[3] is the top-left corner; texture y grows downwards like SDL's.
     const float tw = float(texture->getPixelsWide()), th = float(texture->getPixelsHigh());
-    const float u0 = q[3].texCoord.x * tw, v0 = q[3].texCoord.y * th, u1 = t2.x * tw, v1 = t0.y * th;
+    const float u0 = t0.x * tw, u1 = t2.x * tw, v0 = q[3].texCoord.y * th, v1 = t0.y * th;
     const SDL_Rect src{int(std::lround(std::min(u0, u1))), int(std::lround(std::min(v0, v1))),
                        int(std::lround(std::fabs(u1 - u0))), int(std::lround(std::fabs(v1 - v0)))};
-    const int left = pixelEdge(p0.x), top = pixelEdge(frameHeight_ - p2.y);
-    const SDL_Rect dst{left, top, pixelEdge(p2.x) - left, pixelEdge(frameHeight_ - p0.y) - top};
-    if (src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0) return true;
-    const int flip = (u1 < u0 ? SDL_FLIP_HORIZONTAL : 0) | (v1 < v0 ? SDL_FLIP_VERTICAL : 0);
+    if (src.w <= 0 || src.h <= 0) return true;
+    // Turning u by a quarter clockwise on screen gives v unless the quad is mirrored.
+    const bool mirrored = eu.x * ev.y - eu.y * ev.x < 0;
+    int flip = (u1 < u0 ? SDL_FLIP_HORIZONTAL : 0) | ((v1 < v0) != mirrored ? SDL_FLIP_VERTICAL : 0);
     // The copy takes the texture's modulation when queued; geometry must find it neutral again.
     const bool tinted = !(c == Color4B{});
     if (tinted) {
         SDL_SetTextureColorMod(sdlTexture, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(sdlTexture, c.a);
     }
-    if (flip)
-        SDL_RenderCopyEx(renderer_, sdlTexture, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
-    else
-        SDL_RenderCopy(renderer_, sdlTexture, &src, &dst);
+    if (eu.y == 0 && eu.x > 0 && ev.x == 0 && !mirrored) {
+        // Upright: whole pixels, edges by the pixel-centre rule, exact at 1:1.
+        const int left = pixelEdge(s3.x), top = pixelEdge(s3.y);
+        const SDL_Rect dst{left, top, pixelEdge(s1.x) - left, pixelEdge(s1.y) - top};
+        if (dst.w > 0 && dst.h > 0)
+            SDL_RenderCopyEx(renderer_, sdlTexture, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    } else {
+        const Vec2 centre = (s0 + s2) * 0.5f;
+        const SDL_FRect dst{centre.x - w / 2, centre.y - h / 2, w, h};
+        double degrees = std::atan2(eu.y, eu.x) * 180.0 / 3.14159265358979323846;
+        // Quarter turns arrive a rounding error off; exact ones take SDL's lossless path.
+        if (std::fabs(degrees - std::round(degrees)) < 1e-3) degrees = std::round(degrees);
+        SDL_RenderCopyExF(renderer_, sdlTexture, &src, &dst, degrees, nullptr, static_cast<SDL_RendererFlip>(flip));
+    }
     if (tinted) {
         SDL_SetTextureColorMod(sdlTexture, 255, 255, 255);
         SDL_SetTextureAlphaMod(sdlTexture, 255);

@@ -13,8 +13,8 @@ class Scene;
 class Texture;
 
 // The drawing path both back ends share: nodes' triangles go to one SDL_Renderer through
-// SDL_RenderGeometry, batched while the texture stays the same; on a software renderer, upright
-// textured quads are copied whole instead (see copyUprightQuad). Frame coordinates are y-up;
+// SDL_RenderGeometry, batched while the texture stays the same; on a software renderer, textured
+// rectangles (turned or not) are copied whole instead (see copyRectangleQuad). Frame coordinates are y-up;
 // SDL's are y-down, so y is flipped here and nowhere else.
 class SdlCanvas : public Renderer {
 public:
@@ -48,13 +48,13 @@ private:
     SDL_Texture* sdlTextureOf(const Texture* texture) const;
     // Draws an axis-aligned, unrotated quad of one colour with SDL_RenderCopy; false when the
     // quad is not one.
-    bool copyUprightQuad(const Texture* texture, const Vertex quad[4]);
+    bool copyRectangleQuad(const Texture* texture, const Vertex quad[4]);
     void addVertex(const Vertex& v);
     void applyClip();
 
     SDL_Renderer* renderer_;
     float frameHeight_;
-    bool softwareBlitter_ = false;  // SDL's software renderer: see copyUprightQuad
+    bool softwareBlitter_ = false;  // SDL's software renderer: see copyRectangleQuad
     std::unordered_set<Handle*> live_;
     const Texture* batchTexture_ = nullptr;
     SDL_Texture* batchSdlTexture_ = nullptr;

@@ -1,6 +1,6 @@
 #pragma once
-// Classification of a tile code (row * 16 + number), for the brain's plain-data forms that
-// work without tile objects. Agrees with Sparrow's queries on every code.
+// Classification of a tile code (row * 16 + number): Sparrow's queries answer from these, and
+// the brain's and the scoring's plain-data forms use them without tile objects.
 
 namespace TileCode {
 
@@ -18,6 +18,16 @@ constexpr bool isDragon(int code) { return kind(code) == kDragons; }
 constexpr bool isHonour(int code) { return isWind(code) || isDragon(code); }
 constexpr bool isGreen(int code) {
     return code == 18 || code == 19 || code == 20 || code == 22 || code == 24 || code == kGreen;
+}
+// Tiles that look the same upside down: dots but 6 and 7, bamboo 2 4 5 6 8 9, the white dragon.
+constexpr bool isReversible(int code) {
+    const int v = value(code);
+    switch (kind(code)) {
+    case kDots: return v != 6 && v != 7;
+    case kBamboo: return v == 2 || v == 4 || v == 5 || v == 6 || v == 8 || v == 9;
+    case kDragons: return v == 1;
+    default: return false;
+    }
 }
 // Terminals and honours: the thirteen orphan kinds.
 constexpr bool isOrphan(int code) {

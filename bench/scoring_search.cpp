@@ -121,52 +121,38 @@ Selection select(benchmark::State& state) {
     return {&b.worst[static_cast<size_t>(state.range(0))], 1};
 }
 
-void canHu(benchmark::State& state) {
+// Runs body(hand, checksum) on every selected hand in each iteration and reports the checksum of
+// the last pass. The pool is drained after each pass, as a frame would.
+template <class Body>
+void eachHand(benchmark::State& state, Body body) {
     const Selection s = select(state);
     Checksum sum;
     for (auto _ : state) {
         sum = Checksum();
-        for (size_t i = 0; i < s.count; ++i) sum.add(s.first[i].player->canHu(s.first[i].winning));
-    }
-    report(state, sum, s.count);
-}
-
-void canHuLiteral(benchmark::State& state) {
-    const Selection s = select(state);
-    Checksum sum;
-    for (auto _ : state) {
-        sum = Checksum();
-        for (size_t i = 0; i < s.count; ++i)
-            sum.add(reference::canHu(s.first[i].hand, s.first[i].melds.count(), s.first[i].win));
-    }
-    report(state, sum, s.count);
-}
-
-void sparrowType(benchmark::State& state) {
-    const Selection s = select(state);
-    Checksum sum;
-    for (auto _ : state) {
-        sum = Checksum();
-        for (size_t i = 0; i < s.count; ++i) {
-            CNPlayer* p = s.first[i].player;
-            p->winningSparrow = s.first[i].winning;
-            p->getSparrowType();
-            sum.records(p->types);
-        }
+        for (size_t i = 0; i < s.count; ++i) body(s.first[i], sum);
         eng::AutoreleasePool::drain();
     }
     report(state, sum, s.count);
 }
 
+void canHu(benchmark::State& state) {
+    eachHand(state, [](Seated& h, Checksum& sum) { sum.add(h.player->canHu(h.winning)); });
+}
+
+void canHuLiteral(benchmark::State& state) {
+    eachHand(state, [](Seated& h, Checksum& sum) { sum.add(reference::canHu(h.hand, h.melds.count(), h.win)); });
+}
+
+void sparrowType(benchmark::State& state) {
+    eachHand(state, [](Seated& h, Checksum& sum) {
+        h.player->winningSparrow = h.winning;
+        h.player->getSparrowType();
+        sum.records(h.player->types);
+    });
+}
+
 void sparrowTypeLiteral(benchmark::State& state) {
-    const Selection s = select(state);
-    Checksum sum;
-    for (auto _ : state) {
-        sum = Checksum();
-        for (size_t i = 0; i < s.count; ++i)
-            sum.records(reference::getSparrowType(s.first[i].hand, s.first[i].win, s.first[i].melds));
-    }
-    report(state, sum, s.count);
+    eachHand(state, [](Seated& h, Checksum& sum) { sum.records(reference::getSparrowType(h.hand, h.win, h.melds)); });
 }
 
 // The pattern evaluation alone, on the hand's decomposition.
@@ -176,54 +162,33 @@ void fan(benchmark::State& state) {
         s.first[i].player->winningSparrow = s.first[i].winning;
         s.first[i].player->getSparrowType();
     }
-    Checksum sum;
-    for (auto _ : state) {
-        sum = Checksum();
-        for (size_t i = 0; i < s.count; ++i) {
-            s.first[i].player->getFan();
-            sum.add(static_cast<unsigned long>(s.first[i].player->totalFan));
-        }
-    }
-    report(state, sum, s.count);
+    eachHand(state, [](Seated& h, Checksum& sum) {
+        h.player->getFan();
+        sum.add(static_cast<unsigned long>(h.player->totalFan));
+    });
 }
 
 // The whole scoring of a win: the win test, the decomposition and every pattern.
 void score(benchmark::State& state) {
-    const Selection s = select(state);
-    Checksum sum;
-    for (auto _ : state) {
-        sum = Checksum();
-        for (size_t i = 0; i < s.count; ++i) {
-            CNPlayer* p = s.first[i].player;
-            sum.add(p->canHu(s.first[i].winning));
-            p->hu(s.first[i].winning);
-            sum.add(static_cast<unsigned long>(p->totalFan));
-        }
-        eng::AutoreleasePool::drain();
-    }
-    report(state, sum, s.count);
+    eachHand(state, [](Seated& h, Checksum& sum) {
+        sum.add(h.player->canHu(h.winning));
+        h.player->hu(h.winning);
+        sum.add(static_cast<unsigned long>(h.player->totalFan));
+    });
 }
 
 // The same with the literal win test, decomposition and single-wait set counts; the patterns
 // are then scored on the literal records.
 void scoreLiteral(benchmark::State& state) {
-    const Selection s = select(state);
-    Checksum sum;
-    for (auto _ : state) {
-        sum = Checksum();
-        for (size_t i = 0; i < s.count; ++i) {
-            Seated& h = s.first[i];
-            sum.add(reference::canHu(h.hand, h.melds.count(), h.win));
-            const std::vector<reference::Record> records = reference::getSparrowType(h.hand, h.win, h.melds);
-            benchmark::DoNotOptimize(reference::isDanDiaoJiang(h.hand, h.win, records));
-            h.player->winningSparrow = h.winning;
-            installRecords(*h.player, records, h.objects);
-            h.player->getFan();
-            sum.add(static_cast<unsigned long>(h.player->totalFan));
-        }
-        eng::AutoreleasePool::drain();
-    }
-    report(state, sum, s.count);
+    eachHand(state, [](Seated& h, Checksum& sum) {
+        sum.add(reference::canHu(h.hand, h.melds.count(), h.win));
+        const std::vector<reference::Record> records = reference::getSparrowType(h.hand, h.win, h.melds);
+        benchmark::DoNotOptimize(reference::isDanDiaoJiang(h.hand, h.win, records));
+        h.player->winningSparrow = h.winning;
+        installRecords(*h.player, records, h.objects);
+        h.player->getFan();
+        sum.add(static_cast<unsigned long>(h.player->totalFan));
+    });
 }
 
 void hands(benchmark::internal::Benchmark* b) {

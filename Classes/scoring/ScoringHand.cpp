@@ -166,16 +166,17 @@ bool ScoringHand::anyRecord(Rule rule) const {
     return false;
 }
 
-// The range selection: the concealed tiles, all three tiles of each chow, and the first tile
-// of each pung and kong.
+// The concealed tiles, all three tiles of each chow when withChows is set, and the first tile of
+// each pung and kong.
 template <class Rule>
-bool ScoringHand::everyRangeTile(Rule rule) const {
+bool ScoringHand::everySelectedTile(Rule rule, bool withChows) const {
     if (!hasWinning_) return false;
     for (int c : present_)
         if (!rule(c)) return false;
-    for (const Meld& m : chis_)
-        for (int i = 0; i < 3; ++i)
-            if (!rule(m.codes[i])) return false;
+    if (withChows)
+        for (const Meld& m : chis_)
+            for (int i = 0; i < 3; ++i)
+                if (!rule(m.codes[i])) return false;
     for (const Meld& m : pengs_)
         if (!rule(m.codes[0])) return false;
     for (const Meld& m : gangs_)
@@ -183,17 +184,15 @@ bool ScoringHand::everyRangeTile(Rule rule) const {
     return true;
 }
 
-// The pung selection: the concealed tiles and the first tile of each pung and kong.
+// The range selection takes the chows' tiles; the pung selection leaves them out.
+template <class Rule>
+bool ScoringHand::everyRangeTile(Rule rule) const {
+    return everySelectedTile(rule, true);
+}
+
 template <class Rule>
 bool ScoringHand::everyPungTile(Rule rule) const {
-    if (!hasWinning_) return false;
-    for (int c : present_)
-        if (!rule(c)) return false;
-    for (const Meld& m : pengs_)
-        if (!rule(m.codes[0])) return false;
-    for (const Meld& m : gangs_)
-        if (!rule(m.codes[0])) return false;
-    return true;
+    return everySelectedTile(rule, false);
 }
 
 // Some set of some record (found triplet, exposed pung, kong) passes the rule.

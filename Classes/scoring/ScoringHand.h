@@ -128,6 +128,8 @@ private:
     template <class Rule>
     bool anyRecord(Rule rule) const;
     template <class Rule>
+    bool everySelectedTile(Rule rule, bool withChows) const;
+    template <class Rule>
     bool everyRangeTile(Rule rule) const;
     template <class Rule>
     bool everyPungTile(Rule rule) const;

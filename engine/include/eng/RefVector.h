@@ -71,7 +71,9 @@ public:
         erase(static_cast<size_t>(i));
         return true;
     }
-    void popBack() { erase(items_.size() - 1); }
+    void popBack() {
+        if (!items_.empty()) erase(items_.size() - 1);
+    }
     void swap(size_t i, size_t j) { std::swap(items_[i], items_[j]); }
     void clear() {
         std::vector<T*> old;

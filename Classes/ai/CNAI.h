@@ -7,7 +7,7 @@
 
 #include "ai/AI.h"
 #include "ai/ShapeEvaluator.h"
-#include "ai/TileCounts.h"
+#include "tiles/TileCounts.h"
 
 class CNAI : public AI {
 public:

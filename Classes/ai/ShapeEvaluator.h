@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "ai/MeldTally.h"
-#include "ai/TileCounts.h"
+#include "tiles/TileCounts.h"
 
 class ShapeEvaluator {
 public:

@@ -15,19 +15,17 @@
 
 namespace {
 
-using Counts = SetSplitter::Counts;
-constexpr int kSlots = SetSplitter::kSlots;
+constexpr int kSlots = TileCounts::kCodes;
 
-void countTiles(const std::vector<Sparrow*>& tiles, Counts counts) {
-    std::fill(counts, counts + kSlots, 0);
-    for (const Sparrow* t : tiles) ++counts[SetSplitter::slot(t->code)];
+TileCounts countTiles(const std::vector<Sparrow*>& tiles) {
+    TileCounts counts;
+    for (const Sparrow* t : tiles) counts.add(SetSplitter::slot(t->code));
+    return counts;
 }
 
 // A special shape judged on any tile list.
-bool shapeOfList(const std::vector<Sparrow*>& tiles, bool (*shape)(const Counts)) {
-    Counts counts;
-    countTiles(tiles, counts);
-    return shape(counts);
+bool shapeOfList(const std::vector<Sparrow*>& tiles, bool (*shape)(const TileCounts&)) {
+    return shape(countTiles(tiles));
 }
 
 using Test = bool (CNPlayer::*)();
@@ -236,9 +234,10 @@ bool CNPlayer::canChi(Sparrow* s) { return Player::canChi(s); }
 bool CNPlayer::canPeng(Sparrow* s) { return Player::canPeng(s); }
 bool CNPlayer::canGang(Sparrow* s) { return Player::canGang(s); }
 
-void CNPlayer::countWithTile(Sparrow* s, Counts counts) const {
-    countTiles(hand.plain(), counts);
-    if (s) ++counts[SetSplitter::slot(s->code)];
+TileCounts CNPlayer::countWithTile(Sparrow* s) const {
+    TileCounts counts = countTiles(hand.plain());
+    if (s) counts.add(SetSplitter::slot(s->code));
+    return counts;
 }
 
 bool CNPlayer::canHu(Sparrow* s) {
@@ -246,16 +245,13 @@ bool CNPlayer::canHu(Sparrow* s) {
     const int standing = static_cast<int>(hand.size()) + 1;
     const int melds = static_cast<int>(chiArray.size() + pengArray.size() + gangArray.size());
     if (standing + 3 * melds != 14) return false;
-    Counts counts;
-    countWithTile(s, counts);
+    TileCounts counts = countWithTile(s);
     // A pair of any code whose rest the brain's set count uses up completely.
-    TileCounts rest;
-    for (int c = 0; c < kSlots; ++c) rest.add(c, counts[c]);
     for (int c = 0; c < kSlots; ++c) {
         if (counts[c] < 2) continue;
-        rest.remove(c, 2);
-        const bool complete = CNAI::caculateSentenceCount(rest) * 3 == rest.size();
-        rest.add(c, 2);
+        counts.remove(c, 2);
+        const bool complete = CNAI::caculateSentenceCount(counts) * 3 == counts.size();
+        counts.add(c, 2);
         if (complete) return true;
     }
     if (standing != 14) return false;
@@ -331,8 +327,7 @@ void CNPlayer::getSparrowType() {
     if (!winningSparrow) return;
     types.clear();
 
-    Counts counts;
-    countWithTile(winningSparrow, counts);
+    TileCounts counts = countWithTile(winningSparrow);
     const bool melded = !chiArray.empty() || !pengArray.empty() || !gangArray.empty();
     if ((!melded && ScoringHand::quanBuKao(counts)) || ScoringHand::zuHeLong(counts) || ScoringHand::qiDui(counts) ||
         ScoringHand::shiSanYao(counts) || (!melded && ScoringHand::qiXingBuKao(counts)))
@@ -368,7 +363,7 @@ void CNPlayer::getSparrowType() {
     // that tries triplets before chows, lower tiles first. Every split found is distinct.
     for (int p = 0; p < kSlots; ++p) {
         if (counts[p] < 2 || p == 0) continue;
-        counts[p] -= 2;
+        counts.remove(p, 2);
         curType->jiang.pushBack(w[first[p]]);
         curType->jiang.pushBack(w[first[p] + 1]);
         SetSplitter::forEachSplit(counts, [&](const SetSplitter::Split& split) {
@@ -393,7 +388,7 @@ void CNPlayer::getSparrowType() {
             types.pushBack(record);
         });
         curType->jiang.clear();
-        counts[p] += 2;
+        counts.add(p, 2);
     }
 }
 

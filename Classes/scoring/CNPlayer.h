@@ -5,6 +5,7 @@
 #include "scoring/FanTable.h"
 #include "scoring/ScoringHand.h"
 #include "tiles/Player.h"
+#include "tiles/TileCounts.h"
 
 class CNAI;
 class TypeContainer;
@@ -152,7 +153,7 @@ private:
     // on its own.
     const ScoringHand& scoringHand();
     // The hand plus one tile, by code.
-    void countWithTile(Sparrow* s, SetSplitter::Counts counts) const;
+    TileCounts countWithTile(Sparrow* s) const;
 
     ScoringHand scoringHand_;
     bool evaluating_ = false;

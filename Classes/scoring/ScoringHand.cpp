@@ -6,6 +6,7 @@
 #include "tiles/TileCode.h"
 #include "eng/Log.h"
 #include "scoring/CNPlayer.h"
+#include "scoring/SetSplitter.h"
 #include "tiles/CHI.h"
 #include "tiles/GANG.h"
 #include "tiles/PENG.h"
@@ -14,10 +15,9 @@
 
 namespace {
 
-using Counts = SetSplitter::Counts;
 using Meld = ScoringHand::Meld;
 using Record = ScoringHand::Record;
-constexpr int kSlots = SetSplitter::kSlots;
+constexpr int kSlots = TileCounts::kCodes;
 
 constexpr int kDots = TileCode::kDots, kBamboo = TileCode::kBamboo, kCharacters = TileCode::kCharacters;
 constexpr int kWinds = TileCode::kWinds, kDragons = TileCode::kDragons;
@@ -58,7 +58,7 @@ int copyCapped(const List& list, Out* out, const char* what) {
 struct KnitCounts {
     int rank[3][10] = {};
     int honours[7] = {};
-    explicit KnitCounts(const Counts counts) {
+    explicit KnitCounts(const TileCounts& counts) {
         for (int c = 1; c < kSlots; ++c) {
             if (counts[c] == 0) continue;
             if (suited(c)) rank[kindOf(c)][valueOf(c)] += counts[c];
@@ -74,7 +74,7 @@ bool inGroup(int rank, int group) { return rank >= 1 && rank <= 9 && (rank - 1) 
 constexpr int kAssignments[6][3] = {{0, 1, 2}, {0, 2, 1}, {1, 0, 2}, {1, 2, 0}, {2, 0, 1}, {2, 1, 0}};
 
 // The assignment whose nine tiles are all present, or -1.
-int knittedStraight(const Counts counts) {
+int knittedStraight(const TileCounts& counts) {
     for (int a = 0; a < 6; ++a) {
         bool all = true;
         for (int suit = 0; suit < 3 && all; ++suit)
@@ -86,7 +86,7 @@ int knittedStraight(const Counts counts) {
 }
 
 // Three tiles that are one set: equal codes, or a legal chow.
-bool isSentence(const Counts counts, int size) {
+bool isSentence(const TileCounts& counts, int size) {
     if (size != 3) return false;
     for (int c = 1; c < kSlots; ++c) {
         if (counts[c] == 0) continue;
@@ -107,15 +107,15 @@ void ScoringHand::load(const CNPlayer& player) {
     quanFeng_ = player.quanFeng;
 
     hand_.clear();
-    std::fill(std::begin(handCounts_), std::end(handCounts_), 0);
+    handCounts_ = TileCounts();
     for (const Sparrow* tile : player.hand) {
         hand_.push_back(tile->code);
-        ++handCounts_[SetSplitter::slot(tile->code)];
+        handCounts_.add(SetSplitter::slot(tile->code));
     }
-    std::copy(std::begin(handCounts_), std::end(handCounts_), std::begin(counts_));
+    counts_ = handCounts_;
     concealedSize_ = static_cast<int>(hand_.size());
     if (hasWinning_) {
-        ++counts_[SetSplitter::slot(winning_)];
+        counts_.add(SetSplitter::slot(winning_));
         ++concealedSize_;
     }
     present_.clear();
@@ -311,13 +311,13 @@ struct TripletTiles {
 
 // ---------------------------------------------------------------- special shapes
 
-bool ScoringHand::qiDui(const Counts counts) {
+bool ScoringHand::qiDui(const TileCounts& counts) {
     int couples = 0;
     for (int c = 0; c < kSlots; ++c) couples += counts[c] == 2 ? 1 : counts[c] == 4 ? 2 : 0;
     return couples == 7;
 }
 
-bool ScoringHand::shiSanYao(const Counts counts) {
+bool ScoringHand::shiSanYao(const TileCounts& counts) {
     int sum = 0;
     for (int c : kOrphans) {
         if (counts[c] == 0) return false;
@@ -326,7 +326,7 @@ bool ScoringHand::shiSanYao(const Counts counts) {
     return sum == 14;
 }
 
-bool ScoringHand::qiXingBuKao(const Counts counts) {
+bool ScoringHand::qiXingBuKao(const TileCounts& counts) {
     KnitCounts k(counts);
     for (int h : k.honours)
         if (h != 1) return false;
@@ -365,7 +365,7 @@ bool ScoringHand::qiXingBuKao(const Counts counts) {
     return (within(three, g1) && within(one, g2)) || (within(three, g2) && within(one, g1));
 }
 
-bool ScoringHand::quanBuKao(const Counts counts) {
+bool ScoringHand::quanBuKao(const TileCounts& counts) {
     KnitCounts k(counts);
     for (int h : k.honours)
         if (h > 1) return false;
@@ -383,14 +383,13 @@ bool ScoringHand::quanBuKao(const Counts counts) {
     return true;
 }
 
-bool ScoringHand::zuHeLong(const Counts counts) {
+bool ScoringHand::zuHeLong(const TileCounts& counts) {
     const int a = knittedStraight(counts);
     if (a < 0) return false;
-    Counts rest;
+    TileCounts rest = counts;
     int size = 0;
-    std::copy(counts, counts + kSlots, rest);
     for (int suit = 0; suit < 3; ++suit)
-        for (int r = kAssignments[a][suit] + 1; r <= 9; r += 3) --rest[kSuitBase[suit] + r - 1];
+        for (int r = kAssignments[a][suit] + 1; r <= 9; r += 3) rest.remove(kSuitBase[suit] + r - 1);
     for (int c = 0; c < kSlots; ++c) size += rest[c];
     if (size == 2) {
         for (int c = 0; c < kSlots; ++c)
@@ -400,9 +399,9 @@ bool ScoringHand::zuHeLong(const Counts counts) {
     if (size != 5) return false;
     for (int c = 0; c < kSlots; ++c) {
         if (rest[c] < 2) continue;
-        rest[c] -= 2;
+        rest.remove(c, 2);
         const bool set = isSentence(rest, 3);
-        rest[c] += 2;
+        rest.add(c, 2);
         if (set) return true;
     }
     return false;
@@ -718,22 +717,22 @@ bool ScoringHand::isLaoShaoFu() const {
 
 bool ScoringHand::isYiSeSiBuGao() const {
     if (!hasWinning_ || !pengs_.empty() || !gangs_.empty()) return false;
-    Counts all;
-    std::copy(std::begin(counts_), std::end(counts_), all);
+    TileCounts all = counts_;
     int codes[kSlots];
     int codeCount = 0;
     for (int c : present_) codes[codeCount++] = c;
     for (const Meld& m : chis_)
         for (int i = 0; i < 3; ++i) {
             const int c = SetSplitter::slot(m.codes[i]);
-            if (all[c]++ == 0) codes[codeCount++] = c;
+            if (all[c] == 0) codes[codeCount++] = c;
+            all.add(c);
         }
     static const int kStep[6] = {1, 2, 3, 3, 2, 1};
     static const int kStepTwo[9] = {1, 1, 2, 1, 2, 1, 2, 1, 1};
     for (int k = 0; k < codeCount; ++k) {
         const int p = codes[k];
         if (all[p] < 2) continue;
-        all[p] -= 2;
+        all.remove(p, 2);
         int kind = -1;
         bool oneSuit = true;
         for (int i = 0; i < codeCount && oneSuit; ++i) {
@@ -744,20 +743,20 @@ bool ScoringHand::isYiSeSiBuGao() const {
         }
         bool holds = false;
         if (oneSuit && kind >= 0) {
-            const uint8_t* v = all + kSuitBase[kind] - 1;  // v[1..9] by value
+            auto v = [&](int r) { return all[kSuitBase[kind] + r - 1]; };  // by value 1..9
             for (int start = 1; start <= 4 && !holds; ++start) {
                 bool match = true;
                 for (int r = 1; r <= 9 && match; ++r) {
                     const int want = r >= start && r < start + 6 ? kStep[r - start] : 0;
-                    match = v[r] == want;
+                    match = v(r) == want;
                 }
                 holds = match;
             }
             bool stepTwo = true;
-            for (int r = 1; r <= 9 && stepTwo; ++r) stepTwo = v[r] == kStepTwo[r - 1];
+            for (int r = 1; r <= 9 && stepTwo; ++r) stepTwo = v(r) == kStepTwo[r - 1];
             holds = holds || stepTwo;
         }
-        all[p] += 2;
+        all.add(p, 2);
         if (holds) return true;
     }
     return false;
@@ -933,8 +932,7 @@ bool ScoringHand::isDanDiaoJiang() const {
     if (!anyRecord([w](const Record& r) { return r.pair == w; })) return false;
     // Could the hand have waited on another tile's pair as well? Then the rest without that
     // tile splits completely into sets.
-    TileCounts rest;
-    for (int c : present_) rest.add(c, handCounts_[c]);
+    TileCounts rest = handCounts_;
     for (int c : present_) {
         if (!handCounts_[c] || c == SetSplitter::slot(w)) continue;
         rest.remove(c);

@@ -5,7 +5,7 @@
 // the eighty patterns.
 #include <vector>
 
-#include "scoring/SetSplitter.h"
+#include "tiles/TileCounts.h"
 
 class CNPlayer;
 
@@ -33,11 +33,11 @@ public:
     void load(const CNPlayer& player);
 
     // ---- list forms of the special shapes, on counts by code ----
-    static bool qiDui(const SetSplitter::Counts counts);
-    static bool shiSanYao(const SetSplitter::Counts counts);
-    static bool qiXingBuKao(const SetSplitter::Counts counts);
-    static bool quanBuKao(const SetSplitter::Counts counts);
-    static bool zuHeLong(const SetSplitter::Counts counts);
+    static bool qiDui(const TileCounts& counts);
+    static bool shiSanYao(const TileCounts& counts);
+    static bool qiXingBuKao(const TileCounts& counts);
+    static bool quanBuKao(const TileCounts& counts);
+    static bool zuHeLong(const TileCounts& counts);
 
     // ---- special shapes ----
     bool isQiDui() const;
@@ -146,10 +146,10 @@ private:
     bool winningIsDrawn_ = false;
     int menFeng_ = 0;
     int quanFeng_ = 0;
-    std::vector<int> hand_;          // codes of the standing tiles, in hand order
-    SetSplitter::Counts handCounts_{};  // the hand alone
-    SetSplitter::Counts counts_{};      // the hand plus the winning tile
-    std::vector<int> present_;          // the codes counted there, ascending
+    std::vector<int> hand_;     // codes of the standing tiles, in hand order
+    TileCounts handCounts_;     // the hand alone
+    TileCounts counts_;         // the hand plus the winning tile
+    std::vector<int> present_;  // the codes counted there, ascending
     int concealedSize_ = 0;
     std::vector<Meld> chis_, pengs_, gangs_;
     int kindCounts_[6] = {};  // the full list by tile kind: every meld tile, a kong as three

@@ -1,17 +1,16 @@
 #pragma once
-// Splitting tile counts into sets (triplets and chows of one suit), on plain counts by code.
+// Splitting tile counts by code into sets (triplets and chows of one suit).
 // They answer what the exhaustive searches over tile lists answer, without their cost: chows
 // never cross a suit and triplets are single codes, so each suit is solved on its own from its
 // lowest tile up, where that tile can only open a triplet or a chow.
 #include <cstdint>
 
+#include "tiles/TileCounts.h"
+
 class SetSplitter {
 public:
-    // Tile counts indexed by code; every real code (1..72) fits.
-    static constexpr int kSlots = 80;
-    using Counts = uint8_t[kSlots];
     // Where a code is counted: codes no tile has share slot 0, which no split accepts.
-    static constexpr int slot(int code) { return code > 0 && code < kSlots ? code : 0; }
+    static constexpr int slot(int code) { return code > 0 && code < TileCounts::kCodes ? code : 0; }
 
     // A legal chow may start here: three consecutive codes of one suit.
     static constexpr bool startsChow(int code) { return code > 0 && code < 48 && (code & 15) >= 1 && (code & 15) <= 7; }
@@ -27,7 +26,7 @@ public:
     // search finds them that tries triplets before chows, lower tiles first, at every level.
     // At most four sets are reported per split; counts with more tiles report nothing.
     template <class Visit>
-    static void forEachSplit(const Counts counts, Visit&& visit);
+    static void forEachSplit(const TileCounts& counts, Visit&& visit);
 
 private:
     // The distinct codes held, ascending; splits visit only these.
@@ -41,11 +40,11 @@ private:
 };
 
 template <class Visit>
-void SetSplitter::forEachSplit(const Counts counts, Visit&& visit) {
-    uint8_t work[kSlots];
+void SetSplitter::forEachSplit(const TileCounts& counts, Visit&& visit) {
+    uint8_t work[TileCounts::kCodes];
     Held held{{}, 0};
     int tiles = 0;
-    for (int c = 0; c < kSlots; ++c) {
+    for (int c = 0; c < TileCounts::kCodes; ++c) {
         work[c] = counts[c];
         tiles += counts[c];
         if (counts[c] && c > 0 && held.count < 12) held.codes[held.count++] = c;

@@ -1,6 +1,7 @@
 #pragma once
-// A hand as the number of tiles held of each code: the form the fast searches work on. Keeps a
-// packed copy of the counts (three bits per suit or honour code, one per flower) as a search key.
+// A hand as the number of tiles held of each code: the form the brain's fast searches and the
+// scoring's shape tests work on. Keeps a packed copy of the counts (three bits per suit or honour
+// code, one per flower) as the brain's search key.
 #include <cstdint>
 #include <vector>
 
@@ -14,6 +15,8 @@ public:
     }
 
     int count(int code) const { return code >= 0 && code < kCodes ? counts_[code] : 0; }
+    // Unchecked read for loops over 0..kCodes-1.
+    int operator[](int code) const { return counts_[code]; }
     int size() const { return size_; }
     void add(int code, int n = 1) { change(code, n); }
     void remove(int code, int n = 1) { change(code, -n); }
@@ -22,24 +25,38 @@ public:
     uint64_t key1() const { return key_[1]; }
 
 private:
-    static bool isTile(int code) {
+    static constexpr bool isTile(int code) {
         int number = code & 15;
         return (code < 48 && number >= 1 && number <= 9) || (code >= 49 && code <= 55) || (code >= 65 && code <= 72);
     }
     // Dots and bamboo fill the first word, characters, honours and flowers the second.
-    static int word(int code) { return code < 32 ? 0 : 1; }
-    static int shift(int code) {
+    static constexpr int word(int code) { return code < 32 ? 0 : 1; }
+    static constexpr int shift(int code) {
         if (code < 16) return (code - 1) * 3;
         if (code < 32) return 27 + (code - 17) * 3;
         if (code < 48) return (code - 33) * 3;
         if (code < 64) return 27 + (code - 49) * 3;
         return 48 + (code - 65);
     }
+    // Each code's place in the key as word * 64 + shift, looked up rather than worked out on
+    // every change; kNoPlace for codes no tile has.
+    static constexpr uint8_t kNoPlace = 255;
+    struct Places {
+        uint8_t at[kCodes];
+    };
+    static constexpr Places places() {
+        Places p{};
+        for (int c = 0; c < kCodes; ++c)
+            p.at[c] = isTile(c) ? static_cast<uint8_t>(word(c) * 64 + shift(c)) : kNoPlace;
+        return p;
+    }
     void change(int code, int n) {
         if (code < 0 || code >= kCodes) return;  // no tile has such a code
+        static constexpr Places kPlaces = places();
         counts_[code] = static_cast<uint8_t>(counts_[code] + n);
         size_ += n;
-        if (isTile(code)) key_[word(code)] += static_cast<uint64_t>(static_cast<int64_t>(n)) << shift(code);
+        const int at = kPlaces.at[code];
+        if (at != kNoPlace) key_[at >> 6] += static_cast<uint64_t>(static_cast<int64_t>(n)) << (at & 63);
     }
 
     uint8_t counts_[kCodes] = {};

@@ -56,21 +56,18 @@ add_custom_command(
   COMMENT "Making the game's fonts"
   VERBATIM)
 
-add_custom_command(
-  OUTPUT ${_asset_stamps}/pictures
-  COMMAND $<TARGET_FILE:assettool> ${_asset_manifest} ${_asset_out} ${_asset_out} pictures ${_asset_jobs}
-  COMMAND ${CMAKE_COMMAND} -E touch ${_asset_stamps}/pictures
-  DEPENDS assettool ${_asset_manifest} ${_asset_stamps}/fonts
-  COMMENT "Drawing the game's pictures"
-  VERBATIM)
-
-add_custom_command(
-  OUTPUT ${_asset_stamps}/sounds
-  COMMAND $<TARGET_FILE:assettool> ${_asset_manifest} ${_asset_out} ${_asset_out} sounds ${_asset_jobs}
-  COMMAND ${CMAKE_COMMAND} -E touch ${_asset_stamps}/sounds
-  DEPENDS assettool ${_asset_manifest} ${_asset_stamps}/fonts
-  COMMENT "Making the game's sounds and voices"
-  VERBATIM)
+# The asset tool's steps after the fonts: pictures and sounds.
+function(asset_tool_step step comment)
+  add_custom_command(
+    OUTPUT ${_asset_stamps}/${step}
+    COMMAND $<TARGET_FILE:assettool> ${_asset_manifest} ${_asset_out} ${_asset_out} ${step} ${_asset_jobs}
+    COMMAND ${CMAKE_COMMAND} -E touch ${_asset_stamps}/${step}
+    DEPENDS assettool ${_asset_manifest} ${_asset_stamps}/fonts
+    COMMENT "${comment}"
+    VERBATIM)
+endfunction()
+asset_tool_step(pictures "Drawing the game's pictures")
+asset_tool_step(sounds "Making the game's sounds and voices")
 
 add_custom_target(assets ALL DEPENDS ${_asset_stamps}/fonts ${_asset_stamps}/pictures ${_asset_stamps}/sounds)
 

@@ -2,6 +2,13 @@
 
 #include "scoring/CNPlayer.h"
 #include "table/ActionPanel.h"
+#include "table/GameDice.h"
+#include "table/Indice.h"
+#include "table/Number.h"
+#include "table/OutTips.h"
+#include "table/ScorePanel.h"
+#include "table/SelectChiPanel.h"
+#include "tiles/CHI.h"
 #include "tiles/Player.h"
 #include "tiles/Sparrow.h"
 
@@ -51,13 +58,33 @@ void GameDesk::addDeskSparrow(int code) {
     addChild(tile);
 }
 
-void GameDesk::playerOutSparrow(Player* player, Sparrow* tile) {
-    if (player->seat != currentSeat) {
-        eng::log("出牌人与当前动作人不符！！！");
-        return;
-    }
-    if (discardLock) return;
-    discardLock = true;
-    humanCanOut = false;
-    lastOutSparrow = tile;
-}
+void GameDesk::gameBegin() {}
+void GameDesk::reset() {}
+void GameDesk::resetSparrow() {}
+void GameDesk::randSparrow() {}
+void GameDesk::rockDice() {}
+void GameDesk::sendSparrow() {}
+void GameDesk::sendSparrowUpdate(float elapsed) {}
+void GameDesk::sendSparrowOrder(eng::Node* tile) {}
+void GameDesk::sendSparrowToPlayer(eng::Node* tile, Player* player) {}
+void GameDesk::sendMoSparrowToPlayer(eng::Node* tile, Player* player) {}
+int GameDesk::getDeskNextIndex() { return 0; }
+int GameDesk::getDeskBackIndex() { return 0; }
+int GameDesk::getDeskTiaoIndex() { return 0; }
+int GameDesk::getRemainBlock() const { return 0; }
+void GameDesk::orderOutSparrow() {}
+void GameDesk::chiCallback(Sparrow* claimed, Sparrow* first, Sparrow* second) {}
+void GameDesk::pengCallback(Sparrow* claimed) {}
+void GameDesk::gangCallback(Sparrow* tile) {}
+void GameDesk::startScoreAnimation(int seat, int amount, float delay) {}
+void GameDesk::outIndicator(float elapsed) {}
+void GameDesk::updatePlayerSex(bool isMan) {}
+void GameDesk::showInterstitialCallback(eng::Node* sender) {}
+void GameDesk::RecordGame() {}
+void GameDesk::requestInterstitialCallback(eng::Node* sender) {}
+void GameDesk::CloseInterstitialCallback(eng::Node* sender) {}
+void GameDesk::btnAgainClicked(eng::Ref* sender) {}
+eng::Vec2 GameDesk::scoreAnchor(int seat) const { return {}; }
+bool GameDesk::soundOn() const { return false; }
+void GameDesk::playEffect(const std::string& file) const {}
+void GameDesk::dealTile(int wallPosition, eng::Vec2 target) {}

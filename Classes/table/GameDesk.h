@@ -1,43 +1,134 @@
 #pragma once
+#include <string>
+
 #include "eng/Engine.h"
 
 class Sparrow;
 class Player;
 class CNPlayer;
+class CHI;
 class ActionPanel;
+class SelectChiPanel;
+class ScorePanel;
+class GameDice;
+class Indice;
+class Number;
+class OutTips;
 
-// The table's base layer: the 144 tiles, the seated players, the turn state and the discard
-// hand-off the human's tiles call.
+// The table's base layer: the 144 tiles, the wall and its index table, dealing, the discard rows,
+// the dice, the coin-change numbers, the turn indicators and the table's flags. The Guobiao
+// turn flow (ZandrelleDesk) builds on it; operations of the same name there hide these, and
+// callers name the class they mean.
 class GameDesk : public eng::Layer {
 public:
     static GameDesk* create();
-    // Out of line, so that users of this header need not see the player and tile classes.
     GameDesk();
     ~GameDesk() override;
     bool init() override;
 
-    // A seat discards a hand tile or its drawn tile: checks the turn, locks further discards,
-    // closes the human's touches and records the tile as the last discard.
-    void playerOutSparrow(Player* player, Sparrow* tile);
+    // ---- hand start, wall and dealing ----
+    void gameBegin();
+    void reset();
+    void resetSparrow();
+    void randSparrow();
+    void rockDice();
+    void sendSparrow();
+    void sendSparrowUpdate(float elapsed);
+    void sendSparrowOrder(eng::Node* tile);
+    void sendSparrowToPlayer(eng::Node* tile, Player* player);
+    void sendMoSparrowToPlayer(eng::Node* tile, Player* player);
+    // Wall positions, marked taken; -1 when none is left.
+    int getDeskNextIndex();
+    int getDeskBackIndex();
+    int getDeskTiaoIndex();
+    // Stacks that still hold a tile.
+    int getRemainBlock() const;
 
-    float uiScale = 0;
-    eng::RefVector<CNPlayer> players;
+    // ---- discards and the claim hand-over ----
+    void orderOutSparrow();
+    void chiCallback(Sparrow* claimed, Sparrow* first, Sparrow* second);
+    void pengCallback(Sparrow* claimed);
+    void gangCallback(Sparrow* tile);
+
+    // ---- coin changes, turn indicator, voice, platform hooks ----
+    void startScoreAnimation(int seat, int amount, float delay);
+    void outIndicator(float elapsed);
+    void updatePlayerSex(bool isMan);
+    void showInterstitialCallback(eng::Node* sender);
+    void RecordGame();
+    void requestInterstitialCallback(eng::Node* sender);
+    void CloseInterstitialCallback(eng::Node* sender);
+
+    // The base again button (its menu is replaced by the Guobiao table's before it shows).
+    void btnAgainClicked(eng::Ref* sender);
+
+    eng::RefVector<Sparrow> deskSparrows;  // index = wall position
+    eng::RefVector<CNPlayer> players;      // index = seat
+    eng::RefVector<Sparrow> outSparrows[4];  // discard piles by seat, in discard order
+    eng::RefVector<OutTips> deskTips;        // never played
+    int remainCount = 0;
     int dealerSeat = 0;
     int currentSeat = 0;
-    int remainCount = 0;
-    eng::RefVector<Sparrow> deskSparrows;
-    eng::RefVector<Sparrow> outSparrows[4];
+    int startSeat = 0;
+    int voiceListMode = 0;
+    int backDrawCount = 0;
+    bool autoPlay = false;
+    bool showAllHands = false;
+    float uiScale = 0;
+    bool keepTurn = false;
+    bool fixedDeal = false;
+    bool fastMode = false;
+    int leftDieValue = 0;
+    int rightDieValue = 0;
+    ActionPanel* actionPanel = nullptr;        // children of the table from here on
+    SelectChiPanel* selectChiPanel = nullptr;
     Sparrow* lastOutSparrow = nullptr;
-    ActionPanel* actionPanel = nullptr;  // a child of the table
-    eng::Sprite* deskBackground = nullptr;  // a child of the table: the cloth
-
+    Sparrow* winTile = nullptr;
+    int deskIndex[72][2] = {};
+    Indice* indice = nullptr;
+    int voiceBase = 0;
+    eng::RefVector<eng::RefString> voicePrefixes;
+    int baseScore = 0;
+    eng::Sprite* dealerMarker = nullptr;
+    eng::Node* menuLayer = nullptr;
+    eng::Label* baseLabel = nullptr;
+    eng::RefVector<Number> winNumbers;
+    eng::RefVector<Number> loseNumbers;
+    eng::RefVector<eng::Sprite> turnIndicators;
+    eng::Menu* againMenu = nullptr;
+    GameDice* leftDie = nullptr;
+    GameDice* rightDie = nullptr;
+    ScorePanel* scorePanel = nullptr;
+    bool buttonLock = false;
+    bool huKinds[16] = {};
+    int dealCounter = 0;
+    int drawPointer = 0;
+    int breakSeat = 0;
+    int roundScores[4] = {};
+    bool gangDone[4] = {};
+    bool drawLocks[4] = {};
+    bool hasDiscarded[4] = {};
+    int handEarns[4] = {};
+    bool gangFlag = false;
+    bool robGangPending = false;
+    Sparrow* robGangSparrow = nullptr;
+    bool huPending = false;
+    int playerScores[4] = {};
+    eng::RefVector<CHI> chiOptions;
     bool gameStopped = false;
     bool discardLock = false;
     bool humanCanOut = false;
-    bool buttonLock = false;
-    bool fastMode = false;
-    bool autoPlay = false;
-    bool showAllHands = false;
+    eng::Sprite* deskBackground = nullptr;
+    int dealStep = 0;
+    bool tiaoTaken = false;
+
+protected:
+    // The seat's anchor for its coin-change number.
+    eng::Vec2 scoreAnchor(int seat) const;
+    bool soundOn() const;
+    void playEffect(const std::string& file) const;
+    // One dealt tile's flight to the seat being dealt to.
+    void dealTile(int wallPosition, eng::Vec2 target);
 
 private:
     void addDeskSparrow(int code);

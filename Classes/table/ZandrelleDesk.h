@@ -1,11 +1,142 @@
 #pragma once
+#include <atomic>
+#include <map>
+#include <string>
+#include <vector>
+
 #include "table/GameDesk.h"
 
-// The Guobiao table. The turn flow, winds and banners build on this class.
+class CNAI;
+class CNOutTips;
+
+// The Guobiao table: winds and hand start, the flower pass, the turn engine with its claim
+// offers, claim execution and the human's claim buttons, the computer discard search on a worker
+// thread, wins, payments and the end of a hand. Every step of a hand ends by running a sequence
+// (a delay, then the next step) on the table or on a moving tile.
 class ZandrelleDesk : public GameDesk {
 public:
     static ZandrelleDesk* create();
+    ZandrelleDesk();
+    // Waits for a running discard search first: the worker reads this table's players.
+    ~ZandrelleDesk() override;
     bool init() override;
 
+    void changeLanguage();
+    void setStartFan(int minimum);
+
+    // ---- winds, hand start, flower pass ----
+    void gameBegin();
+    // The quick test game's hand start: no animations, seat 0 played by the computer.
+    void gameTestBegin();
+    void reset();
+    void updateFeng();
+    void beginBuHua();
+    void startBuHua(Player* player);
+    void buhuaUpdate();
+    void buHua(Player* player, Sparrow* flower, bool fromDrawn);
+    void buHuaOrder(eng::Node* tile, int z);
+    void buHuaCallback(eng::Node* tile, Player* player);
+    void buhuaFinish();
+    void orderPlayerSparrow();
+
+    // ---- turn engine ----
+    void startGame();
+    void moSparrow(Player* player, Sparrow* tile);
+    void afterMo(eng::Node* sender);
+    void playerOutSparrow(Player* player, Sparrow* tile);
+    void playerAutoOutMo();
+    void afterOut(eng::Node* sender);
+    void afterChi(eng::Node* sender);
+    void afterPeng(eng::Node* sender);
+    void afterGang(eng::Node* sender);
+
+    // ---- claims and the human's claim buttons ----
+    void chiSparrow(Player* player, Sparrow* claimed, Sparrow* first, Sparrow* second);
+    void pengSparrow(Player* player, Sparrow* claimed);
+    void gangSparrow(Player* player, Sparrow* tile);
+    void btnChiClicked(eng::Ref* sender);
+    void btnPengClicked(eng::Ref* sender);
+    void btnGangClicked(eng::Ref* sender);
+    void btnHuClicked(eng::Ref* sender);
+    void btnGuoClicked(eng::Ref* sender);
+
+    // ---- the computer discard search ----
+    void playerAutoOutSparrow();
+    void threadGetOutSparrow(CNPlayer* player);
+    void checkOutSparrow(float elapsed);
+
+    // ---- win and end of hand ----
+    void huSparrow(Player* winner, Sparrow* tile);
+    void addEarnInfo(int seat, int amount);
+    void afterHu(eng::Node* sender);
+    void gameOver();
+    void btnAgainClicked(eng::Ref* sender);
+    void btnResultClicked(eng::Ref* sender);
+    void gameFinish();
+    void checkMoney();
+
+    // ---- banners ----
+    void startLiuJuAnimation();
+    void closeLiuJuAnimation();
+    void startFanLessAnimation();
+    void showFanLessAnimation();
+    void closeFanLessAnimation();
+    void startGameResultAnimation();
+    void showGameResult();
+    void closeGameResult();
+
+    int fangPaoSeat = 0;
+    int startFan = 0;
+    bool liuJu = false;
+    eng::RefVector<eng::Sprite> flowerIcons;
+    eng::Vec2 seatAnchors[4];
+    eng::RefVector<CNOutTips> seatTips;
+    eng::RefVector<eng::Label> flowerTimesLabels;
+    eng::RefVector<eng::Label> flowerCountLabels;
+    eng::RefVector<eng::Sprite> windMarkers;
+    eng::Sprite* liuJuBack = nullptr;
+    eng::Sprite* liuJuText = nullptr;
+    eng::Sprite* liuJuTextEn = nullptr;
+    eng::Label* roundLabel = nullptr;
+    eng::MenuItemImage* againItem = nullptr;
+    eng::MenuItemImage* resultItem = nullptr;
     int quanFeng = 0;  // prevailing wind, a wind tile code (52 to 55)
+    int buhuaIndex = 0;
+    int handCount = 0;
+    std::atomic<Sparrow*> aiOutSparrow{nullptr};
+    bool aiSearching = false;
+    int logLiuJuCount = 0;
+    int logHandCount = 0;
+    eng::Sprite* fanLessBack = nullptr;
+    eng::Sprite* gameResultBack = nullptr;
+    eng::Label* fanLessLabel = nullptr;
+    eng::Label* gameResultLabel = nullptr;
+    int winCount = 0;
+    int loseCount = 0;
+    int liuJuCount = 0;
+    int ziMoCount = 0;
+    int fangPaoCount = 0;
+    int totalScore = 0;
+    std::vector<std::vector<std::map<std::string, int>>> seatFanRecords;
+    std::vector<CNAI*> brains;  // retained once, for the life of the program
+
+private:
+    bool chinese() const;
+    // Runs the step after the delay on the table, or at once in fast mode.
+    void after(float delay, void (ZandrelleDesk::*step)());
+    void afterNode(float delay, void (ZandrelleDesk::*step)(eng::Node*));
+    void humanTurnOffer(float autoDiscardDelay);
+    void showClaimOptions(const std::vector<std::string>& options, Sparrow* tile);
+    bool secondChance(Sparrow* discard);
+    void abandonSearch();
+    void voice(const Player* player, const std::string& word);
+    std::string roundText() const;
+    void cutWindMarkers();
+    eng::Vec2 meldSlot(const Player* player, int k) const;
+    eng::Vec2 kongFourthSlot(const Player* player) const;
+    eng::Vec2 pileSlot(int seat, int n) const;
+    void meldLook(Player* player, Sparrow* tile, int z);
+
+    int searchedSeat_ = -1;  // the seat the running search chooses for
+    unsigned handSerial_ = 0;  // moves on at every reset; a search result carries it
 };

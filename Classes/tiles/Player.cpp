@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "shell/GameApp.h"
-#include "table/GameDesk.h"
+#include "table/ZandrelleDesk.h"
 #include "tiles/CHI.h"
 #include "tiles/GANG.h"
 #include "tiles/PENG.h"
@@ -266,7 +266,7 @@ void Player::sparrowClick(Sparrow* s, bool quiet) {
     GameDesk* desk = GameApp::getDesk();
     if (!desk || desk->currentSeat != 0) return;
     if ((hand.contains(s) || s == drawnSparrow) && actionDelegate)
-        static_cast<GameDesk*>(actionDelegate)->playerOutSparrow(this, s);
+        static_cast<ZandrelleDesk*>(actionDelegate)->playerOutSparrow(this, s);
     forEachHeldTile([&](Sparrow* tile) {
         if (tile != s && tile->isSelected) {
             tile->setPositionY(220 * uiScale);

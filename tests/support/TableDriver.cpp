@@ -1,11 +1,13 @@
 #include "support/TableDriver.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <map>
 #include <thread>
 
 #include "scoring/CNPlayer.h"
+#include "support/HandParse.h"
 #include "table/ActionPanel.h"
 #include "table/ScorePanel.h"
 #include "table/SelectChiPanel.h"
@@ -54,6 +56,61 @@ void TableDriver::chooseRoom(int minimum) {
     desk->unscheduleAllCallbacks();
     desk->handCount = 0;
     desk->runAction(eng::act::sequence({eng::act::delay(0.8f), eng::act::call([desk] { desk->gameBegin(); })}));
+}
+
+void TableDriver::stackHand(const Stack& stack) {
+    ZandrelleDesk* desk = table.desk;
+    const auto dealt = [desk] {
+        if (desk->gameStopped || desk->dealStep < 17) return false;
+        for (const Sparrow* t : desk->deskSparrows)
+            if (t->getNumberOfRunningActions() > 0) return false;
+        return true;
+    };
+    if (!runUntil(dealt, 10)) {
+        noteFailure("the deal did not end");
+        return;
+    }
+    std::vector<Sparrow*> pinned;
+    const auto give = [&](Sparrow* tile, int code) {
+        if (tile->code != code) {
+            Sparrow* other = nullptr;
+            for (Sparrow* t : desk->deskSparrows) {
+                const bool free = std::find(pinned.begin(), pinned.end(), t) == pinned.end();
+                if (t != tile && t->code == code && free) other = t;
+            }
+            if (!other) {
+                noteFailure("no free tile of code " + std::to_string(code) + " to stack");
+                return;
+            }
+            std::swap(other->code, tile->code);
+            other->update();
+            tile->update();
+        }
+        pinned.push_back(tile);
+    };
+    for (int seat = 0; seat < 4; ++seat) {
+        if (stack.hands[seat].empty()) continue;
+        CNPlayer* player = desk->players[size_t(seat)];
+        const std::vector<int> codes = handparse::parseTiles(stack.hands[seat]);
+        if (codes.size() != player->hand.size()) noteFailure("a stacked hand needs one code per hand tile");
+        for (size_t k = 0; k < codes.size() && k < player->hand.size(); ++k) give(player->hand[k], codes[k]);
+    }
+    if (!stack.dealerDrawn.empty()) {
+        const std::vector<int> codes = handparse::parseTiles(stack.dealerDrawn);
+        Sparrow* drawn = desk->players[size_t(desk->dealerSeat)]->drawnSparrow;
+        if (drawn && !codes.empty()) give(drawn, codes.front());
+    }
+    std::vector<Sparrow*> head, tail;
+    for (const auto& pair : desk->deskIndex)
+        for (int entry : pair)
+            if (entry >= 0) head.push_back(desk->deskSparrows[size_t(entry)]);
+    for (int k = 71; k >= 0; --k)
+        for (int entry : desk->deskIndex[k])
+            if (entry >= 0) tail.push_back(desk->deskSparrows[size_t(entry)]);
+    const std::vector<int> headCodes = handparse::parseTiles(stack.head);
+    const std::vector<int> tailCodes = handparse::parseTiles(stack.tail);
+    for (size_t k = 0; k < headCodes.size(); ++k) give(head[k], headCodes[k]);
+    for (size_t k = 0; k < tailCodes.size(); ++k) give(tail[k], tailCodes[k]);
 }
 
 void TableDriver::waitForSearch() {

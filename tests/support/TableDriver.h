@@ -35,6 +35,15 @@ public:
         double seconds = 0;  // virtual time the hand took
     };
 
+    // A stacked hand, written as in "123p 456p 789s EEE 5m": each listed seat's thirteen tiles, the
+    // dealer's fourteenth, and the codes of the next head draws and tail replacements.
+    struct Stack {
+        std::string hands[4];
+        std::string dealerDrawn;
+        std::string head;
+        std::string tail;
+    };
+
     explicit TableDriver(HeadlessTable& table);
 
     Policy policy;
@@ -44,6 +53,9 @@ public:
     // As the room panel does: the minimum, a fresh game, the table's steps dropped, and the hand
     // start 0.8 s later.
     void chooseRoom(int minimum);
+    // Runs the deal of a started hand to its end and then gives the listed tiles the stacked codes,
+    // by exchanging codes with other tiles (so the tile set stays whole), before the flower pass.
+    void stackHand(const Stack& stack);
     // Runs frames until the hand ends (or the virtual time limit passes), acting for the human.
     HandResult playHand(double limitSeconds = 900);
     // Starts the next hand with the again button of the table or of the score sheet.

@@ -1,6 +1,10 @@
 #include "table/GameDesk.h"
 
+#include <algorithm>
+#include <cstdio>
+
 #include "scoring/CNPlayer.h"
+#include "shell/GameApp.h"
 #include "table/ActionPanel.h"
 #include "table/GameDice.h"
 #include "table/Indice.h"
@@ -8,9 +12,38 @@
 #include "table/OutTips.h"
 #include "table/ScorePanel.h"
 #include "table/SelectChiPanel.h"
+#include "table/ZandrelleDesk.h"
 #include "tiles/CHI.h"
 #include "tiles/Player.h"
 #include "tiles/Sparrow.h"
+
+namespace {
+
+eng::Size frameSize() {
+    return eng::Director::get().getWinSize();
+}
+
+int scoreSetting(int seat) {
+    char key[16];
+    std::snprintf(key, sizeof key, "score_%d", seat);
+    return eng::Settings::get().getIntegerForKey(key, 10000);
+}
+
+// First wall position of the wall in front of each seat.
+constexpr int kWallStart[4] = {108, 72, 36, 0};
+
+int wrapPosition(int p) {
+    return p > 143 ? p - 144 : p;
+}
+
+const char* const kAndroidActivity = "com/orvelkin/mahjong/AppActivity";
+
+void callAndroid(const char* method) {
+    eng::bridge::StaticMethodInfo info;
+    if (eng::bridge::getStaticMethodInfo(info, kAndroidActivity, method, "()V")) eng::bridge::callStaticVoidMethod(info);
+}
+
+}  // namespace
 
 GameDesk* GameDesk::create() {
     return eng::createAndInit<GameDesk>();
@@ -18,21 +51,39 @@ GameDesk* GameDesk::create() {
 
 GameDesk::GameDesk() = default;
 
-GameDesk::~GameDesk() = default;
+GameDesk::~GameDesk() {
+    players.clear();
+    deskSparrows.clear();
+    voicePrefixes.clear();
+    deskTips.clear();
+    winNumbers.clear();
+    loseNumbers.clear();
+    turnIndicators.clear();
+    for (auto& pile : outSparrows) pile.clear();
+    CloseInterstitialCallback(nullptr);
+}
 
 bool GameDesk::init() {
     if (!eng::Layer::init()) return false;
-    const eng::Size frame = eng::Director::get().getWinSize();
-    uiScale = frame.width / 2208.0f;
+    const eng::Size frame = frameSize();
+    const float W = frame.width, H = frame.height;
+    uiScale = W / 2208.0f;
+    const float s = uiScale;
 
     // The cloth covers the frame whatever its shape.
     deskBackground = eng::Sprite::create("bg-big.png");
-    deskBackground->setScale(frame.width / frame.height > 16.0f / 9.0f ? frame.width / 2048.0f : frame.height / 1152.0f);
-    deskBackground->setPosition(frame.width / 2, frame.height / 2);
+    deskBackground->setScale(W / H > 16.0f / 9.0f ? W / 2048.0f : H / 1152.0f);
+    deskBackground->setPosition(W / 2, H / 2);
     addChild(deskBackground);
 
-    // Four of each suited and honour tile, one of each flower. Direction 4 draws nothing until
-    // the wall is laid out.
+    dealerMarker = eng::Sprite::create("lord.png");
+    dealerMarker->setScale(s);
+    dealerMarker->setVisible(false);
+    addChild(dealerMarker);
+    autoPlay = false;
+
+    // Four of each suited and honour tile, one of each flower, in creation order. Direction 4
+    // draws nothing until the wall is laid out.
     static const int kRowStarts[4] = {0x01, 0x11, 0x21, 0x31};
     static const int kRowLengths[4] = {9, 9, 9, 7};
     for (int row = 0; row < 4; ++row) {
@@ -41,50 +92,501 @@ bool GameDesk::init() {
         }
     }
     for (int code = 0x41; code <= 0x48; ++code) addDeskSparrow(code);
+    resetSparrow();
+    startSeat = dealerSeat = currentSeat = 0;
+
+    auto* again = eng::MenuItemImage::create("btn_again2.png", "btn_again2_on.png",
+                                             [this](eng::Ref* sender) { btnAgainClicked(sender); });
+    again->setPosition(0, -H / 2 + 430 * s);
+    againMenu = eng::Menu::create({again});
+    againMenu->setVisible(false);
+    addChild(againMenu);
+
+    eng::log("下家：%d，对家：%d，上家：%d", scoreSetting(1), scoreSetting(2), scoreSetting(3));
+
+    for (int seat = 0; seat < 4; ++seat) {
+        Number* win = Number::create("number_win.png", 12);
+        win->setTextAlign(1);
+        win->setPosition(scoreAnchor(seat));
+        win->setVisible(false);
+        addChild(win, 300);
+        winNumbers.pushBack(win);
+    }
+    // The loss numbers of the bottom and top seats sit nearer their edges (the shown ones are
+    // placed again by startScoreAnimation).
+    const eng::Vec2 losePlaces[4] = {{W / 2, 200 * s}, {W - 300 * s, H / 2}, {W / 2, H - 200 * s}, {300 * s, H / 2}};
+    for (const eng::Vec2& place : losePlaces) {
+        Number* lose = Number::create("number_lose.png", 12);
+        lose->setTextAlign(1);
+        lose->setPosition(place);
+        lose->setVisible(false);
+        addChild(lose, 300);
+        loseNumbers.pushBack(lose);
+    }
 
     actionPanel = ActionPanel::create();
-    actionPanel->setPosition(frame.width + 791 * uiScale, 400 * uiScale);
+    actionPanel->setPosition(W + 791 * s, 400 * s);
     addChild(actionPanel, 400);
+    selectChiPanel = SelectChiPanel::create();
+    selectChiPanel->setPosition(W + 602 * s, 400 * s);
+    addChild(selectChiPanel, 400);
+    scorePanel = ScorePanel::create();
+    scorePanel->setVisible(false);
+    addChild(scorePanel, 402);
+
+    baseLabel = eng::Label::createWithTTF("底分:100", "HYXingKaiJ.ttf", 50 * s, {}, eng::TextHAlignment::Left,
+                                          eng::TextVAlignment::Top);
+    baseLabel->setAnchorPoint({0, 0.5f});
+    baseLabel->setPosition(50 * s, 50 * s);
+    baseLabel->setTextColor({0, 0, 0, 81});
+    baseLabel->enableOutline({26, 188, 255, 81}, 1);
+    addChild(baseLabel);
+
+    leftDie = GameDice::create(0);
+    rightDie = GameDice::create(6);
+    leftDie->setPosition(W / 2 - 100 * s, H / 2 + 75 * s);
+    rightDie->setPosition(W / 2 + 100 * s, H / 2 + 75 * s);
+    leftDie->setVisible(false);
+    rightDie->setVisible(false);
+    addChild(leftDie);
+    addChild(rightDie);
+
+    struct IndicatorPlace {
+        const char* file;
+        eng::Vec2 position;
+        bool sideways;
+    };
+    const IndicatorPlace indicators[4] = {{"down_out_indicator.png", {W / 2, 40 * s}, false},
+                                          {"right_out_indicator.png", {W - 40 * s, H / 2}, true},
+                                          {"up_out_indicator.png", {W / 2, H - 40 * s}, false},
+                                          {"left_out_indicator.png", {40 * s, H / 2}, true}};
+    for (const IndicatorPlace& place : indicators) {
+        eng::Sprite* indicator = eng::Sprite::create(place.file);
+        indicator->setPosition(place.position);
+        if (place.sideways) indicator->setScale(s, H / 1242.0f);
+        else indicator->setScale(W / 2048.0f);
+        indicator->setVisible(false);
+        addChild(indicator);
+        turnIndicators.pushBack(indicator);
+    }
+
+    std::fill(std::begin(huKinds), std::end(huKinds), false);
+    voiceBase = 0;
+    backDrawCount = 0;
+    baseScore = 1;
+    robGangPending = false;
+    huPending = false;
+    for (int seat = 0; seat < 4; ++seat) playerScores[seat] = scoreSetting(seat);
+
+    indice = Indice::create();
+    addChild(indice);
+    reorderChild(indice, 300);
+
+    const eng::Vec2 tipPlaces[4] = {{W / 2, 450 * s}, {W - 600 * s, H / 2}, {W / 2, H - 450 * s}, {600 * s, H / 2}};
+    for (const eng::Vec2& place : tipPlaces) {
+        OutTips* tips = OutTips::create();
+        tips->setPosition(place);
+        deskTips.pushBack(tips);
+        addChild(tips, 299);
+    }
 
     gameStopped = true;
+    discardLock = false;
     humanCanOut = false;
     return true;
 }
 
 void GameDesk::addDeskSparrow(int code) {
     Sparrow* tile = Sparrow::create(code);
+    tile->state = LIE;
     tile->direction = 4;
     deskSparrows.pushBack(tile);
     addChild(tile);
+    tile->update();
 }
 
-void GameDesk::gameBegin() {}
-void GameDesk::reset() {}
-void GameDesk::resetSparrow() {}
-void GameDesk::randSparrow() {}
-void GameDesk::rockDice() {}
-void GameDesk::sendSparrow() {}
-void GameDesk::sendSparrowUpdate(float elapsed) {}
-void GameDesk::sendSparrowOrder(eng::Node* tile) {}
-void GameDesk::sendSparrowToPlayer(eng::Node* tile, Player* player) {}
-void GameDesk::sendMoSparrowToPlayer(eng::Node* tile, Player* player) {}
-int GameDesk::getDeskNextIndex() { return 0; }
-int GameDesk::getDeskBackIndex() { return 0; }
-int GameDesk::getDeskTiaoIndex() { return 0; }
-int GameDesk::getRemainBlock() const { return 0; }
-void GameDesk::orderOutSparrow() {}
-void GameDesk::chiCallback(Sparrow* claimed, Sparrow* first, Sparrow* second) {}
-void GameDesk::pengCallback(Sparrow* claimed) {}
-void GameDesk::gangCallback(Sparrow* tile) {}
-void GameDesk::startScoreAnimation(int seat, int amount, float delay) {}
-void GameDesk::outIndicator(float elapsed) {}
-void GameDesk::updatePlayerSex(bool isMan) {}
-void GameDesk::showInterstitialCallback(eng::Node* sender) {}
-void GameDesk::RecordGame() {}
+// ---------------------------------------------------------------- hand start, wall, dealing
+
+void GameDesk::gameBegin() {
+    gameStopped = false;
+    static const int kStakes[4] = {100, 1000, 5000, 20000};
+    const int room = eng::Settings::get().getIntegerForKey("sel_room", 0);
+    if (room >= 0 && room < 4) baseScore = kStakes[room];
+    if (fastMode) indice->pause();
+    else indice->resume();
+    CloseInterstitialCallback(nullptr);
+    std::fill(std::begin(drawLocks), std::end(drawLocks), false);
+    std::fill(std::begin(hasDiscarded), std::end(hasDiscarded), false);
+    baseLabel->setVisible(true);
+    voicePrefixes.clear();
+    playEffect("ogg/GAME_START.ogg");
+    currentSeat = startSeat = dealerSeat;
+    for (Player* p : players) p->voiceIndex = p->seat + voiceBase;
+    randSparrow();
+    resetSparrow();
+    rockDice();
+    if (fastMode) sendSparrow();
+    else runAction(eng::act::sequence({eng::act::delay(1.0f), eng::act::call([this] { sendSparrow(); })}));
+
+    const eng::Size frame = frameSize();
+    const float W = frame.width, H = frame.height, s = uiScale;
+    const bool changsha = GameApp::getInstance() && GameApp::getInstance()->gameKind == 1;
+    const float lift = changsha ? 72 * s : 0;
+    const eng::Vec2 marks[4] = {{W / 2 + lift, 40 * s}, {W - 40 * s, H / 2 + lift}, {W / 2 + lift, H - 40 * s},
+                                {20, H / 2 + lift}};
+    dealerMarker->setPosition(marks[dealerSeat]);
+    dealerMarker->setVisible(true);
+}
+
+void GameDesk::reset() {
+    backDrawCount = 0;
+    std::fill(std::begin(huKinds), std::end(huKinds), false);
+    gangFlag = robGangPending = huPending = discardLock = humanCanOut = false;
+    robGangSparrow = nullptr;
+    std::fill(std::begin(gangDone), std::end(gangDone), false);
+    std::fill(std::begin(roundScores), std::end(roundScores), 0);
+    std::fill(std::begin(handEarns), std::end(handEarns), 0);
+    for (auto& pile : outSparrows) pile.clear();
+    std::fill(std::begin(drawLocks), std::end(drawLocks), false);
+    std::fill(std::begin(hasDiscarded), std::end(hasDiscarded), false);
+    indice->pause();
+    indice->setVisible(false);
+    leftDie->setVisible(false);
+    rightDie->setVisible(false);
+}
+
+void GameDesk::resetSparrow() {
+    const eng::Size frame = frameSize();
+    const float W = frame.width, H = frame.height, s = uiScale;
+    const float p = 48 * s;
+    const float x0 = (W - 1368 * s) / 2;
+    const float y0 = (H - 18 * p) / 2;
+    for (int i = 0; i < 144; ++i) {
+        Sparrow* tile = deskSparrows[size_t(i)];
+        tile->isGray = false;
+        tile->isBig = false;
+        tile->isMid = false;
+        tile->appear();
+        tile->state = COVER;
+        const float u = i % 2 == 0 ? 40 * s : 0;
+        const int lower = i % 2;
+        eng::Vec2 at;
+        int z = 0;
+        if (i < 36) {
+            const int k = i / 2;
+            tile->direction = 3;
+            at = {x0 - 50 * s, y0 + k * p + 44 * s + u};
+            z = 100 - k - lower;
+        } else if (i < 72) {
+            const int k = (i - 36) / 2;
+            tile->direction = 2;
+            at = {x0 + k * 76 * s + 38 * s, H - 248 * s + u};
+            z = 100 - lower;
+        } else if (i < 108) {
+            const int k = (i - 72) / 2;
+            tile->direction = 1;
+            at = {x0 + 1418 * s, y0 + (17 - k) * p + 44 * s + u};
+            z = 100 + k - lower;
+        } else {
+            const int k = (i - 108) / 2;
+            tile->direction = 0;
+            at = {x0 + 1368 * s - (k + 1) * 76 * s + 38 * s, 288 * s + u};
+            z = 100 - lower;
+        }
+        tile->update();
+        tile->setPosition(at);
+        reorderChild(tile, z);
+    }
+    for (auto& pair : deskIndex) pair[0] = pair[1] = -1;
+}
+
+void GameDesk::randSparrow() {
+    if (gameStopped) return;
+    for (unsigned n = 144; n >= 1; --n) {
+        const unsigned j = eng::arc4random() % n;
+        deskSparrows.swap(n - 1, j);
+    }
+    if (fixedDeal) {
+        struct Stack {
+            std::initializer_list<int> positions;
+            int code;
+        };
+        static const Stack kStacked[] = {{{2, 3, 4, 13, 26, 27}, 0x14}, {{5, 18, 19}, 0x02},   {{10, 11, 12}, 0x03},
+                                         {{20, 21, 34}, 0x23},          {{28, 29, 36, 42}, 0x25}, {{35}, 0x27},
+                                         {{37}, 0x26},                  {{43, 44, 45}, 0x21},  {{50, 54}, 0x32},
+                                         {{52}, 0x35}};
+        for (const Stack& stack : kStacked)
+            for (int position : stack.positions) deskSparrows[size_t(position)]->code = stack.code;
+    }
+    remainCount = 144;
+}
+
+void GameDesk::rockDice() {
+    if (gameStopped) return;
+    const int left = fixedDeal ? 0 : int(eng::arc4random() % 6);
+    const int right = fixedDeal ? 2 : int(eng::arc4random() % 6);
+    leftDieValue = left;
+    rightDieValue = right;
+    leftDie->value = left;
+    rightDie->value = right + 6;
+    leftDie->setVisible(true);
+    rightDie->setVisible(true);
+    leftDie->rock();
+    rightDie->rock();
+    playEffect("ogg/dice.ogg");
+}
+
+void GameDesk::sendSparrow() {
+    if (gameStopped) return;
+    const int f1 = leftDie->value + 1;
+    const int f2 = rightDie->value - 5;
+    breakSeat = (f1 + f2 - 1 + dealerSeat) % 4;
+    drawPointer = kWallStart[breakSeat] + 2 * std::min(f1, f2);
+    dealCounter = 0;
+    for (int k = 0; k < 72; ++k) {
+        const int p = drawPointer + 2 * k;
+        deskIndex[k][0] = p < 144 ? p : p - 144;
+        deskIndex[k][1] = p < 144 ? p + 1 : p - 143;
+    }
+    dealStep = 1;
+    tiaoTaken = false;
+    if (fastMode) {
+        for (int call = 0; call < 20; ++call) sendSparrowUpdate(0);
+    } else {
+        schedule("sendSparrowUpdate", [this](float elapsed) { sendSparrowUpdate(elapsed); }, 0.4f, 18, 0.0f);
+    }
+}
+
+void GameDesk::dealTile(int wallPosition, eng::Vec2 target) {
+    Sparrow* tile = deskSparrows[size_t(wallPosition)];
+    Player* player = players[size_t(currentSeat)];
+    if (fastMode) {
+        sendSparrowToPlayer(tile, player);
+        return;
+    }
+    const eng::Vec2 from = tile->getPosition();
+    tile->runAction(eng::act::sequence({eng::act::moveBy(0.15f, {0, 40}),
+                                        eng::act::callN([this](eng::Node* n) { sendSparrowOrder(n); }),
+                                        eng::act::moveBy(0.2f, target - from),
+                                        eng::act::callN([this, player](eng::Node* n) { sendSparrowToPlayer(n, player); })}));
+}
+
+void GameDesk::sendSparrowUpdate(float elapsed) {
+    if (gameStopped) return;
+    const eng::Size frame = frameSize();
+    const float W = frame.width, H = frame.height, s = uiScale;
+    eng::Vec2 target;
+    switch (currentSeat) {
+    case 0: {
+        Player* human = players[0];
+        target = {human->getActionStartPoint().x + float(human->hand.size()) * 135 * s, 220 * s};
+        break;
+    }
+    case 1: target = {W - 130 * s, H / 2}; break;
+    case 2: target = {W / 2, H - 168 * s}; break;
+    default: target = {130 * s, H / 2}; break;
+    }
+
+    if (dealStep >= 1 && dealStep <= 12) {
+        for (int k = 0; k < 4; ++k) dealTile(getDeskNextIndex(), target);
+        drawPointer = wrapPosition(drawPointer + 4);
+        currentSeat = (currentSeat + 1) % 4;
+    } else if (dealStep >= 13 && dealStep <= 16) {
+        dealTile(getDeskNextIndex(), target);
+        if (currentSeat == dealerSeat) {
+            dealTile(getDeskTiaoIndex(), target);
+            tiaoTaken = true;
+        }
+        drawPointer = wrapPosition(drawPointer + 1);
+        currentSeat = (currentSeat + 1) % 4;
+    }
+    dealStep += 1;
+    if (dealStep != 20) return;
+
+    drawPointer = wrapPosition(drawPointer + 1);
+    leftDie->setVisible(false);
+    rightDie->setVisible(false);
+    // The side walls close up towards the table's edges once the deal has thinned them.
+    const float right = float(int(W - 260 * s));
+    const float left = float(int(260 * s));
+    for (int i = 0; i < 108; ++i) {
+        if (i >= 36 && i < 72) continue;
+        Sparrow* tile = deskSparrows[size_t(i)];
+        if (tile->state != COVER || tile->isBig) continue;
+        const float x = i < 36 ? left : right;
+        if (fastMode) tile->setPositionX(x);
+        else tile->runAction(eng::act::moveTo(0.35f, {x, tile->getPositionY()}));
+    }
+    if (showAllHands)
+        for (Player* p : players) p->showSparrow();
+}
+
+void GameDesk::sendSparrowOrder(eng::Node* tile) {
+    reorderChild(tile, tile->getLocalZOrder() + 100);
+}
+
+void GameDesk::sendSparrowToPlayer(eng::Node* tile, Player* player) {
+    remainCount -= 1;
+    player->getSparrow(static_cast<Sparrow*>(tile));
+    playEffect("ogg/send.ogg");
+}
+
+void GameDesk::sendMoSparrowToPlayer(eng::Node* tile, Player* player) {
+    remainCount -= 1;
+    player->mo(static_cast<Sparrow*>(tile));
+}
+
+int GameDesk::getDeskNextIndex() {
+    for (auto& pair : deskIndex) {
+        for (int& entry : pair) {
+            if (entry != -1) {
+                const int position = entry;
+                entry = -1;
+                return position;
+            }
+        }
+    }
+    return -1;
+}
+
+int GameDesk::getDeskBackIndex() {
+    for (int k = 71; k >= 0; --k) {
+        for (int& entry : deskIndex[k]) {
+            if (entry != -1) {
+                const int position = entry;
+                entry = -1;
+                return position;
+            }
+        }
+    }
+    eng::log("未找到杠牌");
+    return -1;
+}
+
+int GameDesk::getDeskTiaoIndex() {
+    int k = 0;
+    while (k < 72 && deskIndex[k][1] == -1) ++k;
+    if (k == 72) {
+        eng::log("未找到跳牌");
+        return -1;
+    }
+    if (k + 2 > 71) {
+        eng::log("找跳牌出现异常");
+        return -1;
+    }
+    const int position = deskIndex[k + 2][0];
+    deskIndex[k + 2][0] = -1;
+    return position;
+}
+
+int GameDesk::getRemainBlock() const {
+    int stacks = 0;
+    for (const auto& pair : deskIndex)
+        if (pair[0] != -1 || pair[1] != -1) ++stacks;
+    return stacks;
+}
+
+// ---------------------------------------------------------------- discards and claims
+
+void GameDesk::orderOutSparrow() {
+    eng::RefVector<Sparrow>& pile = outSparrows[currentSeat];
+    const int n = int(pile.size());
+    for (int i = 0; i < n; ++i) {
+        int z = i;
+        if (currentSeat == 1) z = n - i;
+        else if (currentSeat == 2) z = n + 100 - i;
+        reorderChild(pile[size_t(i)], z);
+    }
+    players[size_t(currentSeat)]->outSparrow(lastOutSparrow);
+    if (GameApp::getInstance() && GameApp::getInstance()->gameKind == 4) {
+        lastOutSparrow->isBig = false;
+        lastOutSparrow->beginNormal();
+        lastOutSparrow->update();
+    }
+    indice->locateAt(lastOutSparrow);
+    playEffect("ogg/send.ogg");
+}
+
+void GameDesk::chiCallback(Sparrow* claimed, Sparrow* first, Sparrow* second) {
+    players[size_t(currentSeat)]->chi(claimed, first, second);
+}
+
+void GameDesk::pengCallback(Sparrow* claimed) {
+    players[size_t(currentSeat)]->peng(claimed);
+}
+
+void GameDesk::gangCallback(Sparrow* tile) {
+    players[size_t(currentSeat)]->gang(tile);
+}
+
+// ---------------------------------------------------------------- coins, indicator, hooks
+
+eng::Vec2 GameDesk::scoreAnchor(int seat) const {
+    const eng::Size frame = frameSize();
+    const float W = frame.width, H = frame.height, s = uiScale;
+    const eng::Vec2 anchors[4] = {{W / 2, 300 * s}, {W - 300 * s, H / 2}, {W / 2, H - 300 * s}, {300 * s, H / 2}};
+    return anchors[seat & 3];
+}
+
+void GameDesk::startScoreAnimation(int seat, int amount, float delay) {
+    const float s = uiScale;
+    const eng::Vec2 a = scoreAnchor(seat);
+    const bool gain = amount >= 1;
+    Number* shown = gain ? winNumbers[size_t(seat)] : loseNumbers[size_t(seat)];
+    Number* other = gain ? loseNumbers[size_t(seat)] : winNumbers[size_t(seat)];
+    // A loss slides in from the right and leaves to the left; a gain the other way.
+    const float side = gain ? -1.0f : 1.0f;
+    shown->setNumber(amount);
+    shown->setPosition(a + eng::Vec2(side * 300 * s, 0));
+    shown->setOpacity(0);
+    shown->setVisible(true);
+    shown->stopAllActions();
+    other->setVisible(false);
+    shown->runAction(eng::act::sequence(
+        {eng::act::moveTo(delay, shown->getPosition()),
+         eng::act::spawn({eng::act::moveTo(0.3f, a + eng::Vec2(side * 20 * s, 0)), eng::act::fadeIn(0.3f)}),
+         eng::act::moveTo(0.8f, a - eng::Vec2(side * 20 * s, 0)),
+         eng::act::spawn({eng::act::moveTo(0.3f, a - eng::Vec2(side * 300 * s, 0)), eng::act::fadeOut(0.3f)})}));
+}
+
+void GameDesk::outIndicator(float elapsed) {
+    for (eng::Sprite* indicator : turnIndicators) indicator->setVisible(false);
+    eng::Sprite* current = turnIndicators[size_t(currentSeat)];
+    current->setVisible(true);
+    current->stopAllActions();
+    current->setOpacity(0);
+    current->runAction(eng::act::sequence({eng::act::fadeIn(0.5f), eng::act::fadeOut(0.5f)}));
+}
+
+void GameDesk::updatePlayerSex(bool isMan) {
+    if (!players.empty()) players[0]->isMan = isMan;
+}
+
+void GameDesk::showInterstitialCallback(eng::Node* sender) {
+    callAndroid("showAd");
+}
+
+void GameDesk::RecordGame() {
+    callAndroid("RecordGame");
+}
+
 void GameDesk::requestInterstitialCallback(eng::Node* sender) {}
+
 void GameDesk::CloseInterstitialCallback(eng::Node* sender) {}
-void GameDesk::btnAgainClicked(eng::Ref* sender) {}
-eng::Vec2 GameDesk::scoreAnchor(int seat) const { return {}; }
-bool GameDesk::soundOn() const { return false; }
-void GameDesk::playEffect(const std::string& file) const {}
-void GameDesk::dealTile(int wallPosition, eng::Vec2 target) {}
+
+void GameDesk::btnAgainClicked(eng::Ref* sender) {
+    againMenu->setVisible(false);
+    playEffect("ogg/click.ogg");
+    auto* desk = dynamic_cast<ZandrelleDesk*>(GameApp::getDesk());
+    if (!desk) return;
+    if (eng::Settings::get().getIntegerForKey("score_0", 10000) > 0) desk->gameBegin();
+    else desk->checkMoney();
+}
+
+bool GameDesk::soundOn() const {
+    return eng::Settings::get().getBoolForKey("is_sound_on", true);
+}
+
+void GameDesk::playEffect(const std::string& file) const {
+    if (soundOn()) eng::Sound::get().playEffect(file);
+}

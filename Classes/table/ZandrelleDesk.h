@@ -15,6 +15,11 @@ class CNOutTips;
 // (a delay, then the next step) on the table or on a moving tile.
 class ZandrelleDesk : public GameDesk {
 public:
+    // Tags of the sequences the table runs on itself: the pending turn step (at most one while a
+    // hand runs) and the timed banners. A reset stops both without ending a pause of the table.
+    static constexpr int kTurnStepTag = 0x5a01;
+    static constexpr int kBannerTag = 0x5a02;
+
     static ZandrelleDesk* create();
     ZandrelleDesk();
     // Waits for a running discard search first: the worker reads this table's players.
@@ -64,6 +69,8 @@ public:
     void playerAutoOutSparrow();
     void threadGetOutSparrow(CNPlayer* player);
     void checkOutSparrow(float elapsed);
+    // The running search has stored its choice (or none runs).
+    bool searchFinished() const { return !aiSearching || searchDone_.load(std::memory_order_acquire); }
 
     // ---- win and end of hand ----
     void huSparrow(Player* winner, Sparrow* tile);
@@ -125,10 +132,16 @@ private:
     // Runs the step after the delay on the table, or at once in fast mode.
     void after(float delay, void (ZandrelleDesk::*step)());
     void afterNode(float delay, void (ZandrelleDesk::*step)(eng::Node*));
-    void humanTurnOffer(float autoDiscardDelay);
+    // The human's own turn: kong and win on the claim bar; the first turn of a hand and a draw
+    // differ only in the quick test game's answer.
+    void humanTurnOffer(bool firstTurn);
     void showClaimOptions(const std::vector<std::string>& options, Sparrow* tile);
     bool secondChance(Sparrow* discard);
     void abandonSearch();
+    // The wall tile at a position from the index table, or null (and a log line) for -1.
+    Sparrow* wallTile(int position);
+    // The start menu's coin counter, once the start menu exists.
+    void showCoins(int coins);
     void voice(const Player* player, const std::string& word);
     std::string roundText() const;
     void cutWindMarkers();
@@ -137,6 +150,6 @@ private:
     eng::Vec2 pileSlot(int seat, int n) const;
     void meldLook(Player* player, Sparrow* tile, int z);
 
-    int searchedSeat_ = -1;  // the seat the running search chooses for
-    unsigned handSerial_ = 0;  // moves on at every reset; a search result carries it
+    int searchedSeat_ = -1;                  // the seat the running search chooses for
+    std::atomic<bool> searchDone_{false};    // set by the worker after it stored its choice
 };

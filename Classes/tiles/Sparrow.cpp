@@ -133,7 +133,9 @@ bool Sparrow::init() {
     uiScale = eng::Director::get().getWinSize().width / 2208.0f;
     setCascadeColorEnabled(true);
     setTouchEnabled(true);
-    setSwallowTouches(false);
+    // A touch one tile claims reaches no other tile: neighbouring boxes share their edges. A
+    // touch the tile refuses still goes on to the listeners below.
+    setSwallowTouches(true);
     isDragging = false;
     return true;
 }
@@ -247,17 +249,28 @@ bool Sparrow::containsTouchLocation(eng::Touch* touch) const {
     return rect().containsPoint(convertTouchToNodeSpaceAR(touch));
 }
 
+namespace {
+constexpr int kSlideBackTag = 0x5b01;
+}  // namespace
+
 bool Sparrow::onTouchBegan(eng::Touch* touch) {
     if (!touchGateOpen() || !containsTouchLocation(touch)) return false;
+    // A tile still sliding back from a short drag is put where it was going; any other move of
+    // the tile stops here, so the finger and an action never both move it.
+    if (getActionByTag(kSlideBackTag)) setPosition(touchBeginPos);
+    stopAllActions();
     touchBeginPos = getPosition();
     return true;
 }
 
 void Sparrow::onTouchMoved(eng::Touch* touch) {
     if (!touchGateOpen() || !playerDelegate) return;
+    // A finger that wanders less than 10 design units is still a tap.
+    const eng::Vec2 moved = touch->getLocation() - touch->getStartLocation();
+    if (!isDragging && moved.length() < 10 * uiScale) return;
+    if (!isDragging) savedZOrder = getLocalZOrder();
     isDragging = true;
-    savedZOrder = getLocalZOrder();
-    setPosition(getPosition() + touch->getDelta());
+    setPosition(touchBeginPos + moved);
     if (getParent()) getParent()->reorderChild(this, 214);
 }
 
@@ -265,7 +278,7 @@ void Sparrow::applyDragRule() {
     if (getPositionY() - touchBeginPos.y > 240 * uiScale) {
         playerDelegate->sparrowClick(this, false);
     } else {
-        runAction(eng::act::moveTo(0.1f, touchBeginPos));
+        runAction(eng::act::moveTo(0.1f, touchBeginPos))->setTag(kSlideBackTag);
         if (getParent()) getParent()->reorderChild(this, 200);
     }
     isSelected = false;

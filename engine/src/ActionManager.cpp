@@ -92,6 +92,12 @@ size_t ActionManager::countFor(const Node* target) const {
         std::count_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.alive && e.target == target; }));
 }
 
+size_t ActionManager::countFor(const Node* target, int tag) const {
+    return static_cast<size_t>(std::count_if(entries_.begin(), entries_.end(), [&](const Entry& e) {
+        return e.alive && e.target == target && e.action->getTag() == tag;
+    }));
+}
+
 void ActionManager::clear() {
     Pass pass(*this);
     for (size_t i = 0; i < entries_.size(); ++i)

@@ -20,6 +20,7 @@ public:
     void removeAllFromTarget(const Node* target);
     Action* getByTag(int tag, const Node* target) const;
     size_t countFor(const Node* target) const;
+    size_t countFor(const Node* target, int tag) const;
     void clear();
 
 private:

@@ -235,6 +235,10 @@ size_t Node::getNumberOfRunningActions() const {
     return runtime_ && runtime_->usedActions ? ActionManager::get().countFor(this) : 0;
 }
 
+size_t Node::getNumberOfRunningActionsByTag(int tag) const {
+    return runtime_ && runtime_->usedActions ? ActionManager::get().countFor(this, tag) : 0;
+}
+
 // ---- timers ----
 
 void Node::schedule(const std::string& key, TimerCallback cb, float interval, unsigned repeat, float delay) {

@@ -12,6 +12,7 @@ Sound& Sound::get() {
 
 unsigned Sound::playEffect(const std::string& file, bool loop, float pitch, float pan, float gain) {
     journal_.push_back(file);
+    if (journal_.size() > 10000) journal_.pop_front();
     Backend* backend = Backend::current();
     if (!backend || !backend->playSound(fullPathForFilename(file), loop, gain)) return 0;
     static unsigned nextId = 0;

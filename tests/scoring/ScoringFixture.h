@@ -1,6 +1,6 @@
 #pragma once
 // A small real table for the scoring tests, in a headless frame: the application object with
-// its scene and table, and four seated Guobiao players with their brains, so that the scoring
+// its scene and table with its four seated Guobiao players and their brains, so that the scoring
 // reaches the table as in play, through GameApp -> mainScene -> desk. Hands are written as text
 // (support/HandParse.h) and built from fresh tiles that live as long as the fixture.
 #include <gtest/gtest.h>
@@ -27,15 +27,8 @@ protected:
     // Seat 0 is the dealer: seat winds east to north, the prevailing wind east, 50 tiles left in
     // the wall, nobody in an after-kong state, the pattern tables filled.
     ScoringTable() : HeadlessTable({2208, 1242}, TEST_ASSET_DIR) {
-        initFanTables();
         for (int s = 0; s < 4; ++s) {
-            CNPlayer* player = CNPlayer::create();
-            player->seat = s;
-            desk->addChild(player);
-            desk->players.pushBack(player);
-            CNAI* brain = CNAI::create();
-            brains.pushBack(brain);
-            player->setAI(brain);
+            CNPlayer* player = desk->players.at(size_t(s));
             player->setMenFeng(52 + s);
             player->quanFeng = 52;
         }
@@ -109,7 +102,7 @@ protected:
         desk->currentSeat = s;
     }
 
-    eng::RefVector<CNAI> brains;  // the players do not own their brains
+    const std::vector<CNAI*>& brains = desk->brains;  // the table keeps them
     eng::RefVector<Sparrow> made;
 
 private:

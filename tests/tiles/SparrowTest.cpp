@@ -180,6 +180,45 @@ TEST_F(SparrowTouch, TapReleasedOutsideTheBoxDoesNothing) {
     EXPECT_EQ(selectSounds(), 0);
 }
 
+// A finger never stays perfectly still: under 10 design units of wander a touch is a tap.
+TEST_F(SparrowTouch, ASmallWanderIsStillATap) {
+    struct Case {
+        float wander;
+        bool tap;
+    } const cases[] = {{0, true}, {6, true}, {9.9f, true}, {10.5f, false}, {30, false}};
+    size_t k = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.wander);
+        Sparrow* tile = tileAt(k++);
+        drag(tile, {c.wander * s * 0.6f, c.wander * s * 0.8f});
+        headless.advance(0.2f);
+        EXPECT_EQ(tile->isSelected, c.tap);
+        EXPECT_FLOAT_EQ(tile->getPositionY(), c.tap ? 260 * s : 220 * s);
+        human->sparrowUpdate(tileAt(12));  // lower it again
+        tileAt(12)->isSelected = false;
+    }
+}
+
+TEST_F(SparrowTouch, ATouchOnTheEdgeTwoTilesShareRaisesOneTile) {
+    Sparrow* left = tileAt(3);
+    Sparrow* right = tileAt(4);
+    const float edge = (left->getPositionX() + right->getPositionX()) / 2;
+    headless.tap({edge, 220 * s});
+    EXPECT_NE(left->isSelected, right->isSelected);
+    EXPECT_EQ(selectSounds(), 1);
+}
+
+TEST_F(SparrowTouch, ATouchStopsTheTilesSlideBack) {
+    Sparrow* tile = tileAt(6);
+    const eng::Vec2 rest = tile->getPosition();
+    drag(tile, {0, 120 * s});  // too short: it starts sliding back
+    ASSERT_GT(tile->getNumberOfRunningActions(), 0u);
+    headless.tap(tile->getPosition());
+    EXPECT_EQ(tile->getNumberOfRunningActions(), 0u);
+    EXPECT_TRUE(tile->isSelected);
+    EXPECT_POINT_NEAR(tile->getPosition(), eng::Vec2(rest.x, 260 * s));
+}
+
 TEST_F(SparrowTouch, BoxReachesFortyBelowTheFaceOrSixtyWhenRaised) {
     Sparrow* tile = tileAt(4);
     const float x = tile->getPositionX();

@@ -126,6 +126,7 @@ public:
     void stopActionByTag(int tag);
     Action* getActionByTag(int tag) const;
     size_t getNumberOfRunningActions() const;
+    size_t getNumberOfRunningActionsByTag(int tag) const;
 
     // ---- timers (keyed by name) ----
     // First call interval + delay seconds from now, then every interval; `repeat` extra calls after

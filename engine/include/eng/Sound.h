@@ -1,7 +1,7 @@
 #pragma once
 // Sound effects (OGG files under the asset directory). Headless runs record what was played.
+#include <deque>
 #include <string>
-#include <vector>
 
 namespace eng {
 
@@ -17,13 +17,14 @@ public:
     void resumeAllEffects();
     void stopAllEffects();
 
-    // Every playEffect call, in order (kept on both back ends; tests read it).
-    const std::vector<std::string>& journal() const { return journal_; }
+    // The latest playEffect calls, in order (kept on both back ends; tests read it). Bounded, so
+    // a long session neither grows it without end nor pays for reallocating it.
+    const std::deque<std::string>& journal() const { return journal_; }
     void clearJournal() { journal_.clear(); }
 
 private:
     Sound() = default;
-    std::vector<std::string> journal_;
+    std::deque<std::string> journal_;
 };
 
 }  // namespace eng

@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include "scoring/CNPlayer.h"
+#include "support/HandParse.h"
+#include "support/TableDriver.h"
+#include "table/ActionPanel.h"
+#include "table/ZandrelleDesk.h"
+#include "tiles/Sparrow.h"
+
+namespace {
+
+// Whole hands on the real table, the human seat driven by touches, from stacked deals. Hand 1 of
+// a game: seat 0 (the human) deals, seat 1 plays next.
+class Scenario : public ::testing::Test {
+protected:
+    Scenario() { eng::seedRandom(20261227); }
+    ~Scenario() override {
+        for (const std::string& f : driver.failures()) ADD_FAILURE() << f;
+    }
+
+    // The human discards the first tile of this code it holds.
+    void discardCodes(const std::string& codes) {
+        auto queue = std::make_shared<std::vector<int>>(handparse::parseTiles(codes));
+        driver.policy.discard = [queue](CNPlayer* human) -> Sparrow* {
+            if (queue->empty()) return nullptr;
+            const int code = queue->front();
+            queue->erase(queue->begin());
+            if (human->drawnSparrow && human->drawnSparrow->code == code) return human->drawnSparrow;
+            for (Sparrow* t : human->hand)
+                if (t->code == code) return t;
+            return nullptr;
+        };
+    }
+
+    HeadlessTable table{{2208, 1242}, TEST_ASSET_DIR};
+    TableDriver driver{table};
+    ZandrelleDesk* desk = table.desk;
+};
+
+// A scattered hand for the human that offers nothing on its first turn.
+const char* const kQuietHand = "1p 5p 9p 2s 6s 3m 7m E E S W N Rd";
+
+TEST_F(Scenario, AComputerSeatWinsOnItsOwnDraw) {
+    driver.chooseRoom(0);
+    TableDriver::Stack stack;
+    stack.hands[0] = kQuietHand;
+    stack.dealerDrawn = "Gr";
+    stack.hands[1] = "123p 456p 789p 123s 5s";
+    stack.hands[2] = "2p 2p 3s 4s 7s 8s 9s 1m 1m 4m 5m 6m 8m";
+    stack.hands[3] = "3p 4p 6p 7p 8p 1s 6s 7s 2m 3m 4m 9m 9m";
+    stack.head = "5s";
+    driver.stackHand(stack);
+    discardCodes("Gr");
+    const TableDriver::HandResult r = driver.playHand();
+    ASSERT_TRUE(r.finished);
+    EXPECT_FALSE(r.drawn);
+    EXPECT_EQ(r.winner, 1);
+    EXPECT_TRUE(r.selfDrawn);
+    // Room 0, stake 100: the winner takes (0 + F) x 100 from each of the three others.
+    EXPECT_EQ(r.earns[1], 3 * r.points * 100);
+    for (int seat : {0, 2, 3}) EXPECT_EQ(r.earns[seat], -r.points * 100);
+    EXPECT_EQ(desk->outSparrows[0].size(), 1u) << "the human's one discard";
+}
+
+TEST_F(Scenario, LeavingDuringAComputerSearchDropsItsResult) {
+    driver.chooseRoom(0);
+    TableDriver::Stack stack;
+    stack.hands[0] = kQuietHand;
+    stack.dealerDrawn = "Gr";
+    driver.stackHand(stack);
+    discardCodes("Gr");
+    ASSERT_TRUE(driver.runUntil([this] { return desk->aiSearching; }, 30));
+    const int searching = desk->currentSeat;
+    ASSERT_NE(searching, 0);
+    const size_t pile = desk->outSparrows[searching].size();
+    desk->gameFinish();  // back to the menu while the worker may still be thinking
+    EXPECT_FALSE(desk->aiSearching);
+    EXPECT_FALSE(desk->isScheduled("checkOutSparrow"));
+    EXPECT_TRUE(desk->gameStopped);
+    table.headless.advance(3);
+    EXPECT_EQ(desk->outSparrows[searching].size(), 0u) << "the reset emptied the piles and no late discard came";
+    EXPECT_LE(pile, 1u);
+    EXPECT_EQ(desk->getNumberOfRunningActionsByTag(ZandrelleDesk::kTurnStepTag), 0u);
+}
+
+}  // namespace

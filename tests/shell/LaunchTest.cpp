@@ -53,7 +53,7 @@ TEST(Launch, LanguageDefaultsFromTheSystemAndKeepsAStoredValue) {
         const std::string path = dir.file("settings.txt");
         if (c.stored != kNone) storeSettings(path, [&](eng::Settings& s) { s.setIntegerForKey("language", c.stored); });
         SystemLocale locale(c.locale);
-        HeadlessGame game({2208, 1242}, TEST_ASSET_DIR, path);
+        HeadlessTable game({2208, 1242}, TEST_ASSET_DIR, HeadlessTable::Launch{path});
         ASSERT_TRUE(game.launched);
         EXPECT_EQ(eng::Settings::get().getIntegerForKey("language", kNone), c.expected);
         // Written through to the file: a fresh read sees it.
@@ -90,8 +90,8 @@ TEST(StartBackground, ChosenByWidthAndScaledToCover) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(int(c.frame.width)) + "x" + std::to_string(int(c.frame.height)));
-        HeadlessGame game(c.frame, TEST_ASSET_DIR);
-        const eng::Sprite* background = game.startLayer()->background;
+        HeadlessTable game(c.frame, TEST_ASSET_DIR, HeadlessTable::Launch{});
+        const eng::Sprite* background = game.startLayer->background;
         EXPECT_NE(background->getTexture()->getPath().find(c.file), std::string::npos)
             << background->getTexture()->getPath();
         EXPECT_NEAR(background->getScale(), c.scale, 1e-5f);
@@ -108,9 +108,9 @@ TEST_F(ShellTest, StartMenuHoldsItsButtonsCoinsAndPanels) {
     // Start, rules, settings: the coin frame is only a picture outside shop mode.
     ASSERT_EQ(start()->buttonMenu->getChildrenCount(), 3u);
     EXPECT_EQ(buttonItem(0), start()->startItem);
-    EXPECT_EQ(HeadlessGame::centreOf(buttonItem(0)), eng::Vec2(1104, 621 - 200 * s));
-    EXPECT_EQ(HeadlessGame::centreOf(buttonItem(1)), eng::Vec2(2208 - 210 * s, 1242 - 70 * s));
-    EXPECT_EQ(HeadlessGame::centreOf(buttonItem(2)), eng::Vec2(2208 - 70 * s, 1242 - 70 * s));
+    EXPECT_EQ(centreOf(buttonItem(0)), eng::Vec2(1104, 621 - 200 * s));
+    EXPECT_EQ(centreOf(buttonItem(1)), eng::Vec2(2208 - 210 * s, 1242 - 70 * s));
+    EXPECT_EQ(centreOf(buttonItem(2)), eng::Vec2(2208 - 70 * s, 1242 - 70 * s));
     EXPECT_EQ(start()->coinNumber->number, 10000);
     EXPECT_EQ(start()->coinNumber->getPosition(), eng::Vec2(100 * s, 1242 - 55 * s));
     // The panels lie above everything else of the start menu, hidden.

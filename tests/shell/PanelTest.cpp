@@ -62,7 +62,7 @@ TEST_F(PanelTouch, AHiddenPanelsButtonsRefuse) {
 TEST_F(PanelTouch, ACancelledPressActivatesNothing) {
     tap(buttonItem(2));
     eng::Sound::get().clearJournal();
-    const eng::Vec2 close = HeadlessGame::centreOf(settings()->closeItem);
+    const eng::Vec2 close = centreOf(settings()->closeItem);
     game->headless.touchBegan(0, close);
     EXPECT_TRUE(settings()->closeItem->isSelected());
     game->headless.touchCancelled(0, close);

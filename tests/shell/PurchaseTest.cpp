@@ -43,7 +43,7 @@ TEST_F(ShellTest, PurchasesCreditSeatZero) {
         EXPECT_EQ(soundsPlayed("ogg/dropCoin.ogg"), c.credited && c.soundOn ? 1u : 0u);
         EXPECT_EQ(eng::logJournalContains("未入账"), !c.credited);
         EXPECT_EQ(eng::logJournalContains("金币已达上限"), c.credited && c.balance == INT_MAX);
-        game.reset();
+        quit();
     }
 }
 

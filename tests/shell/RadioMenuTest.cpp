@@ -31,7 +31,7 @@ protected:
     // "-" is a point away from every item.
     eng::Vec2 at(char target) const {
         if (target == '-') return {100, 100};
-        return HeadlessGame::centreOf(items[target - '0']);
+        return centreOf(items[target - '0']);
     }
     // Steps such as "B1 M- E-": B began, M moved, E ended, C cancelled, at an item or at "-".
     void play(const std::string& steps) {

@@ -53,17 +53,19 @@ TEST_F(RoomChoice, ARoomStartsTheHandAndFadesTheStartScreen) {
     // The rules, settings and coins stay.
     EXPECT_EQ(start()->buttonMenu->getOpacity(), 255);
     EXPECT_EQ(start()->coinNumber->getOpacity(), 255);
+    EXPECT_EQ(desk()->startFan, 8);
     advance(0.25f);
-    EXPECT_EQ(desk()->getNumberOfRunningActions(), 1u);
+    EXPECT_TRUE(desk()->gameStopped);
     advance(0.1f);
-    EXPECT_EQ(desk()->getNumberOfRunningActions(), 0u);
+    EXPECT_FALSE(desk()->gameStopped) << "the hand starts 0.8 s after the tap";
+    EXPECT_EQ(desk()->handCount, 1);
 }
 
 TEST_F(RoomChoice, TheFadedStartButtonDoesNothing) {
     startHand(rooms()->fan0Item);
     advance(1);
     eng::Sound::get().clearJournal();
-    game->headless.tap(HeadlessGame::centreOf(start()->startItem));
+    game->headless.tap(centreOf(start()->startItem));
     EXPECT_FALSE(rooms()->isVisible());
     EXPECT_TRUE(eng::Sound::get().journal().empty());
 }
@@ -116,9 +118,11 @@ TEST_F(RoomChoice, BackToMenuLeavesTheTablePausedUntilTheNextRoom) {
     startHand(rooms()->fan8Item);
     EXPECT_FALSE(desk()->areActionsPaused());
     EXPECT_FALSE(desk()->areTimersPaused());
-    EXPECT_EQ(desk()->getNumberOfRunningActions(), 1u);
+    EXPECT_TRUE(desk()->gameStopped);
     advance(0.85f);
-    EXPECT_EQ(desk()->getNumberOfRunningActions(), 0u);
+    EXPECT_FALSE(desk()->gameStopped);
+    EXPECT_EQ(desk()->handCount, 1);
+    EXPECT_EQ(desk()->startFan, 8);
 }
 
 TEST_F(RoomChoice, SettingsModeFollowsTheScreen) {

@@ -9,4 +9,4 @@ cmake --build build/asan -j"$jobs"
 ctest --test-dir build/asan --output-on-failure -j"$jobs"
 cmake --preset tsan >/dev/null
 cmake --build build/tsan -j"$jobs"
-ctest --test-dir build/tsan --output-on-failure -j"$jobs" -R Thread
+ctest --test-dir build/tsan --output-on-failure -j"$jobs" -R 'Thread|Scenario|HandFlow'

@@ -29,4 +29,10 @@ public:
     int tileCode = 0;
     float uiScale = 0;
     bool isShown = false;
+
+private:
+    // The bar's place just beyond the right edge.
+    eng::Vec2 hiddenPosition() const;
+
+    bool chinesePictures_ = false;  // the buttons of the last loadBtns carry Chinese pictures
 };

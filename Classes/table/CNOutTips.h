@@ -26,4 +26,8 @@ public:
     eng::Sprite* huTipEn = nullptr;
     eng::Sprite* zimoTipEn = nullptr;
     eng::Sprite* flowerTipEn = nullptr;
+
+private:
+    // The word of the stored language: the Chinese picture in modes 1 and 2.
+    void playBanner(eng::Sprite* chinese, eng::Sprite* english);
 };

@@ -9,5 +9,6 @@ public:
     ~MyScrollView() override;
 
     using eng::ScrollView::removeChild;
+    // Removing the container leaves the view with a new, empty one.
     virtual void removeChild(eng::Node* child);
 };

@@ -39,6 +39,15 @@ public:
     float uiScale = 0;
 
 protected:
-    // Stops the word's running pop, shows it and pops it again.
-    void popWord(eng::Sprite* word);
+    // The pop of a word from startScale times uiScale into place.
+    eng::Action* popAction(float startScale) const;
+    // Stops the word's running pop, shows it and runs the new one.
+    void popWord(eng::Sprite* word, eng::Action* pop);
+    // Stops the flash's running burst and grows it again behind the word.
+    void burst(eng::Sprite* flash);
+    // A sprite of the picture at the layer's origin, scaled by uiScale and hidden, not yet added.
+    eng::Sprite* hiddenTip(const char* picture) const;
+
+private:
+    void playBanner(eng::Sprite* word);
 };

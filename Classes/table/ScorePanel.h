@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "eng/Engine.h"
@@ -46,4 +47,24 @@ public:
     eng::Label* totalLabel = nullptr;
     eng::Sprite* sheetSprite = nullptr;
     eng::MenuItemImage* againItem = nullptr;
+
+private:
+    // What the last fill took from its winner. A refill draws from this and never reads the
+    // winner again: the player's records change, and its winning tile is cleared, as soon as the
+    // next hand starts.
+    struct DrawnTile {
+        int code;
+        eng::Vec2 position;  // screen coordinates
+    };
+    struct Drawn {
+        std::vector<DrawnTile> tiles;  // in row order; a kong's fourth tile after its second
+        std::vector<int> patterns;     // the scored pattern indices, ascending
+        int flowers = 0;
+    };
+    Drawn takeDrawn(CNPlayer* winner) const;
+    // Rebuilds rows, tiles, total and seat numbers from drawn_, isDrawGame and lastSeatDeltas.
+    void fill();
+    eng::Label* addRowLabel(const std::string& text, float fontSize, bool rightAligned, eng::Vec2 position);
+
+    Drawn drawn_;
 };

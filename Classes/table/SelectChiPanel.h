@@ -28,4 +28,10 @@ public:
 
 private:
     void addSparrow(CHI* chow, float x, float y);
+    // Takes the option buttons and their faces off the panel.
+    void dropOptions();
+    // The panel's place beyond the right edge.
+    eng::Vec2 hiddenPosition() const;
+
+    bool inView_ = false;  // slid in by show, out by unshow
 };

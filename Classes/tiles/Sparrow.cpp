@@ -51,8 +51,8 @@ std::string bodyPicture(const Sparrow& t, const char* side) {
     }
 }
 
-// The face sheet a tile's state and side call for. Flowers exist only on the human's flower
-// strips, so a flower that would be cut from a 9 x 4 sheet shows no face at all.
+// The face sheet a tile's state and side call for, and how the face is cut from it. A flower
+// on a 9 x 4 sheet would lie below its last row, so faceCell hides it.
 FacePicture facePicture(const Sparrow& t, const char* side) {
     const bool down = t.direction == 0;
     const bool flower = t.getType() == HUA;
@@ -60,6 +60,7 @@ FacePicture facePicture(const Sparrow& t, const char* side) {
     switch (t.state) {
     case STAND:
         if (!down) return {};
+        if (t.isBig && t.isGray && flower) return {"down_big_gray_sparrow.png", Cut::FlowerStrip};
         if (t.isBig && t.isGray) sheet.file = "down_big_gray_sparrow.png";
         else if (t.isBig && flower) return {"flower.png", Cut::FlowerStrip};
         else if (t.isBig) sheet.file = "down_big_sparrow.png";
@@ -78,7 +79,6 @@ FacePicture facePicture(const Sparrow& t, const char* side) {
     default:  // PLAIN, COVER
         return {};
     }
-    if (flower) return {};
     return sheet;
 }
 

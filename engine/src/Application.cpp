@@ -243,6 +243,11 @@ int Application::run(const RunOptions& options) {
     markMainThread();
     setAssetDirectory(options.assetDir);
     Settings::get().open(options.settingsPath.empty() ? Settings::defaultPath() : options.settingsPath);
+    // A second window would play on coins it could never save: the running one keeps the game.
+    if (Settings::get().inUseElsewhere()) {
+        log("the game is already running; this copy does not start");
+        return 1;
+    }
     initViewAttributes();
 
     SdlBackend* window = nullptr;

@@ -1,6 +1,8 @@
 #include "eng/Settings.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,7 +11,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <fstream>
 #include <sstream>
 
 #include "eng/Log.h"
@@ -20,6 +21,8 @@ namespace {
 const char* const kHeader = "# zandrelle settings";
 const char* const kEnd = "end";
 const char* const kSeparator = " = ";
+// Symbolic links followed at the settings path before giving up (a loop of links).
+constexpr int kMaxLinks = 40;
 
 bool exists(const std::string& path) {
     struct stat st{};
@@ -30,6 +33,22 @@ std::string parentOf(const std::string& path) {
     const auto slash = path.rfind('/');
     if (slash == std::string::npos) return ".";
     return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string nameOf(const std::string& path) { return path.substr(path.rfind('/') + 1); }
+
+// The file a path names once links at its end are followed: saving there keeps a link a link.
+std::string followLinks(std::string path) {
+    for (int n = 0; n < kMaxLinks; ++n) {
+        struct stat st{};
+        if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) break;
+        char target[PATH_MAX];
+        const ssize_t length = ::readlink(path.c_str(), target, sizeof target);
+        if (length <= 0 || length == static_cast<ssize_t>(sizeof target)) break;
+        const std::string to(target, static_cast<size_t>(length));
+        path = to[0] == '/' ? to : parentOf(path) + "/" + to;
+    }
+    return path;
 }
 
 void makeDirectories(const std::string& dir) {
@@ -56,6 +75,15 @@ bool parseBool(const std::string& text, bool& out) {
     return false;
 }
 
+// A stored integer, or a stored boolean as 0/1; false when the value does not fit its type.
+bool decode(const std::string& typed, int& out) {
+    bool b = false;
+    if (typed.rfind("int:", 0) == 0) return parseInt(typed.substr(4), out);
+    if (typed.rfind("bool:", 0) != 0 || !parseBool(typed.substr(5), b)) return false;
+    out = b ? 1 : 0;
+    return true;
+}
+
 // Why a file's text is not a settings file, or empty when it is one; fills values.
 std::string parse(const std::string& text, std::map<std::string, std::string>& values) {
     if (text.empty()) return "empty";
@@ -74,6 +102,17 @@ std::string parse(const std::string& text, std::map<std::string, std::string>& v
     return "cut off";
 }
 
+bool readAll(int fd, std::string& text) {
+    char buffer[4096];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return false;
+        if (n == 0) return true;
+        text.append(buffer, static_cast<size_t>(n));
+    }
+}
+
 bool writeAll(int fd, const std::string& data) {
     size_t done = 0;
     while (done < data.size()) {
@@ -83,6 +122,27 @@ bool writeAll(int fd, const std::string& data) {
         done += static_cast<size_t>(n);
     }
     return true;
+}
+
+// A temporary file of this process's own beside `file`, open for writing; -1 when none can be made.
+int createTemporary(const std::string& file, std::string& temp) {
+    static unsigned serial = 0;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        temp = file + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(serial++);
+        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    return -1;
+}
+
+// What a save killed half-way left behind; only the owner of the lock may clear it.
+void removeTemporaries(const std::string& file) {
+    const std::string prefix = nameOf(file) + ".tmp";
+    DIR* dir = ::opendir(parentOf(file).c_str());
+    if (!dir) return;
+    while (const dirent* entry = ::readdir(dir))
+        if (std::strncmp(entry->d_name, prefix.c_str(), prefix.size()) == 0) ::unlinkat(::dirfd(dir), entry->d_name, 0);
+    ::closedir(dir);
 }
 
 }  // namespace
@@ -102,10 +162,61 @@ std::string Settings::defaultPath() {
 
 void Settings::open(const std::string& path) {
     path_ = path;
+    file_ = followLinks(path);
     opened_ = true;
     writeBlocked_ = false;
+    inUseElsewhere_ = false;
     values_.clear();
+    // Only a plain file (or nothing yet) is opened: a FIFO would hold up the start, and a
+    // directory or a device is no place for the coins.
+    struct stat st{};
+    if (::stat(file_.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        unlock();
+        keepUntouched("is not a regular file");
+        return;
+    }
+    lock();
     load();
+}
+
+// One copy of the game owns the file while it runs, so two never save over each other. Opening
+// the same file again keeps the lock (a forked child shares it, as it shares the descriptor).
+void Settings::lock() {
+    const std::string lockPath = file_ + ".lock";
+    if (lockPath != lockPath_) {
+        unlock();
+        makeDirectories(parentOf(file_));
+        lockFd_ = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_NOCTTY | O_CLOEXEC, 0644);
+        if (lockFd_ < 0) {
+            log("settings: cannot make the lock file %s (%s)", lockPath.c_str(), std::strerror(errno));
+            return;
+        }
+        lockPath_ = lockPath;
+    }
+    if (::flock(lockFd_, LOCK_EX | LOCK_NB) == 0) {
+        removeTemporaries(file_);
+        return;
+    }
+    if (errno == EWOULDBLOCK) {
+        inUseElsewhere_ = true;
+        writeBlocked_ = true;
+        log("settings: %s is in use by another copy of the game that is already running; nothing will be saved",
+            path_.c_str());
+    } else {
+        log("settings: cannot lock %s (%s)", lockPath.c_str(), std::strerror(errno));
+    }
+    unlock();
+}
+
+void Settings::unlock() {
+    if (lockFd_ >= 0) ::close(lockFd_);
+    lockFd_ = -1;
+    lockPath_.clear();
+}
+
+void Settings::keepUntouched(const std::string& why) {
+    writeBlocked_ = true;
+    log("settings: %s %s; using the defaults, and nothing will be saved over it", path_.c_str(), why.c_str());
 }
 
 void Settings::ensureOpen() {
@@ -113,23 +224,49 @@ void Settings::ensureOpen() {
 }
 
 void Settings::load() {
-    std::ifstream in(path_, std::ios::binary);
-    if (!in) {
-        log("settings: no file at %s, using the defaults", path_.c_str());
+    // Non-blocking: what was a plain file at the check may be a FIFO by now.
+    const int fd = ::open(file_.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT)
+            log("settings: no file at %s, using the defaults", path_.c_str());
+        else
+            keepUntouched(std::string("cannot be read (") + std::strerror(errno) + ")");
         return;
     }
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    in.close();
+    struct stat st{};
+    std::string text;
+    const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    const bool read = regular && readAll(fd, text);
+    const int readError = errno;
+    ::close(fd);
+    if (!regular || !read) {
+        keepUntouched(!regular ? std::string("is not a regular file")
+                               : std::string("cannot be read (") + std::strerror(readError) + ")");
+        return;
+    }
+
     std::map<std::string, std::string> values;
     const std::string problem = parse(text, values);
     if (problem.empty()) {
         values_ = std::move(values);
+        std::string misfits;
+        int ignored = 0;
+        for (const auto& [key, value] : values_)
+            if (!decode(value, ignored)) misfits += (misfits.empty() ? "" : ", ") + key;
+        if (!misfits.empty())
+            log("settings: %s holds values that do not fit their type (%s); using the defaults for them",
+                path_.c_str(), misfits.c_str());
+        return;
+    }
+    if (inUseElsewhere_) {
+        // The copy that owns the file deals with it.
+        log("settings: %s is unreadable (%s), using the defaults", path_.c_str(), problem.c_str());
         return;
     }
     // Keep the bad file for inspection; nothing may be written over it before it has moved.
-    std::string aside = path_ + ".corrupt-" + std::to_string(static_cast<long long>(std::time(nullptr)));
-    for (int n = 1; exists(aside); ++n) aside = path_ + ".corrupt-" + std::to_string(std::time(nullptr)) + "-" + std::to_string(n);
-    if (std::rename(path_.c_str(), aside.c_str()) != 0) {
+    std::string aside = file_ + ".corrupt-" + std::to_string(static_cast<long long>(std::time(nullptr)));
+    for (int n = 1; exists(aside); ++n) aside = file_ + ".corrupt-" + std::to_string(std::time(nullptr)) + "-" + std::to_string(n);
+    if (std::rename(file_.c_str(), aside.c_str()) != 0) {
         writeBlocked_ = true;
         log("settings: %s is unreadable (%s), using the defaults; it could not be moved aside (%s), so nothing "
             "will be saved",
@@ -140,17 +277,11 @@ void Settings::load() {
         aside.c_str());
 }
 
-// A stored integer, or a stored boolean as 0/1; false when the value is absent or unreadable.
+// False when the value is absent or does not fit its type.
 bool Settings::number(const std::string& key, int& out) {
     ensureOpen();
     auto found = values_.find(key);
-    if (found == values_.end()) return false;
-    const std::string& v = found->second;
-    bool b = false;
-    if (v.rfind("int:", 0) == 0) return parseInt(v.substr(4), out);
-    if (v.rfind("bool:", 0) != 0 || !parseBool(v.substr(5), b)) return false;
-    out = b ? 1 : 0;
-    return true;
+    return found != values_.end() && decode(found->second, out);
 }
 
 int Settings::getIntegerForKey(const std::string& key, int defaultValue) {
@@ -186,17 +317,17 @@ void Settings::save() {
     for (const auto& [key, value] : values_) text += key + kSeparator + value + "\n";
     text += std::string(kEnd) + "\n";
 
-    const std::string dir = parentOf(path_);
+    const std::string dir = parentOf(file_);
     makeDirectories(dir);
-    const std::string temp = path_ + ".tmp";
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    std::string temp;
+    const int fd = createTemporary(file_, temp);
     if (fd < 0) {
         log("settings: cannot write %s (%s)", temp.c_str(), std::strerror(errno));
         return;
     }
     const bool ok = writeAll(fd, text) && ::fsync(fd) == 0;
     ::close(fd);
-    if (!ok || std::rename(temp.c_str(), path_.c_str()) != 0) {
+    if (!ok || std::rename(temp.c_str(), file_.c_str()) != 0) {
         log("settings: cannot save %s (%s)", path_.c_str(), std::strerror(errno));
         ::unlink(temp.c_str());
         return;

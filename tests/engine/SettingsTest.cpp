@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/mman.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <climits>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <random>
 #include <sstream>
 
 #include "eng/Log.h"
@@ -48,6 +53,33 @@ protected:
         for (const auto& line : logJournal()) n += line.rfind("settings:", 0) == 0;
         return n;
     }
+    // The one settings line written since the journal was cleared, or a note that there was not one.
+    std::string onlySettingsLine() const {
+        std::string found;
+        for (const auto& line : logJournal())
+            if (line.rfind("settings:", 0) == 0) {
+                if (!found.empty()) return "more than one settings line";
+                found = line;
+            }
+        return found.empty() ? "no settings line" : found;
+    }
+    // Names in a directory that hold ".tmp": temporary files a save left behind.
+    static std::vector<std::string> temporaries(const fs::path& where) {
+        std::vector<std::string> out;
+        for (const auto& e : fs::directory_iterator(where))
+            if (e.path().filename().string().find(".tmp") != std::string::npos) out.push_back(e.path().filename());
+        return out;
+    }
+    template <typename T>
+    static T* shared() {
+        void* memory = ::mmap(nullptr, sizeof(T), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+        return memory == MAP_FAILED ? nullptr : new (memory) T();
+    }
+    template <typename T>
+    static void unshare(T* memory) {
+        memory->~T();
+        ::munmap(memory, sizeof(T));
+    }
     fs::path dir;
     std::string path;
 };
@@ -66,7 +98,7 @@ TEST_F(EngineSettingsTest, ValuesReachTheFileAtOnceAndReadBack) {
     EXPECT_TRUE(s.getBoolForKey("score_0", false));  // a non-zero integer is true
     EXPECT_EQ(s.getIntegerForKey("missing", 2000), 2000);
     EXPECT_TRUE(s.hasKey("score_0"));
-    EXPECT_FALSE(fs::exists(dir / "deep" / "er" / "settings.txt.tmp"));
+    EXPECT_TRUE(temporaries(dir / "deep" / "er").empty());
 }
 
 TEST_F(EngineSettingsTest, AMissingFileGivesTheDefaultsAndOneLogLine) {
@@ -109,17 +141,133 @@ TEST_F(EngineSettingsTest, AnUnreadableFileGivesTheDefaultsAndIsMovedAsideBefore
     }
 }
 
+// A value that does not fit its type falls back to the default, and the file says so once.
 TEST_F(EngineSettingsTest, ABadValueFallsBackToTheDefaultAndLeavesTheOthers) {
     writeFile(
         "# zandrelle settings\nscore_0 = int:abc\nscore_1 = int:99999999999\nis_man = bool:maybe\n"
-        "score_2 = int:42\nend\n");
+        "score_2 = int:42\nscore_3 = int:2147483648\nscore_4 = int:-2147483649\nscore_5 = int:-2147483648\n"
+        "end\n");
     Settings& s = Settings::get();
     s.open(path);
-    EXPECT_EQ(s.getIntegerForKey("score_0", 10000), 10000);
-    EXPECT_EQ(s.getIntegerForKey("score_1", 10000), 10000);
-    EXPECT_TRUE(s.getBoolForKey("is_man", true));
-    EXPECT_EQ(s.getIntegerForKey("score_2", 0), 42);
+    for (int read = 0; read < 2; ++read) {
+        EXPECT_EQ(s.getIntegerForKey("score_0", 10000), 10000);
+        EXPECT_EQ(s.getIntegerForKey("score_1", 10000), 10000);
+        EXPECT_TRUE(s.getBoolForKey("is_man", true));
+        EXPECT_EQ(s.getIntegerForKey("score_2", 0), 42);
+        EXPECT_EQ(s.getIntegerForKey("score_3", 10000), 10000);
+        EXPECT_EQ(s.getIntegerForKey("score_4", 10000), 10000);
+        EXPECT_EQ(s.getIntegerForKey("score_5", 0), INT_MIN);
+    }
+    const std::string line = onlySettingsLine();
+    for (const char* key : {"score_0", "score_1", "is_man", "score_3", "score_4", path.c_str()})
+        EXPECT_NE(line.find(key), std::string::npos) << key << " in: " << line;
+    EXPECT_EQ(line.find("score_2"), std::string::npos) << line;
     EXPECT_TRUE(asideFiles().empty());
+}
+
+// Something other than a plain file at the settings path is never read as one, never holds up
+// the start (a FIFO nobody writes to) and is never replaced.
+TEST_F(EngineSettingsTest, SomethingOtherThanAFileGivesTheDefaultsAndIsNeverWritten) {
+    const struct {
+        const char* name;
+        std::function<void()> make;
+        fs::file_type type;
+    } cases[] = {
+        {"a directory", [&] { fs::create_directory(path); }, fs::file_type::directory},
+        {"a FIFO", [&] { ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0); }, fs::file_type::fifo},
+        {"a device", [&] { fs::create_symlink("/dev/null", path); }, fs::file_type::character},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        c.make();
+        clearLogJournal();
+        ::alarm(20);  // an open that blocks ends the test rather than hanging it
+        Settings& s = Settings::get();
+        s.open(path);
+        EXPECT_EQ(s.getIntegerForKey("score_0", 10000), 10000);
+        s.setIntegerForKey("score_0", 5);
+        ::alarm(0);
+        EXPECT_NE(onlySettingsLine().find(path), std::string::npos) << onlySettingsLine();
+        EXPECT_EQ(fs::status(path).type(), c.type);
+        EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+    }
+}
+
+// Root reads every file whatever its mode, so the test acts as an ordinary user while it runs.
+class OrdinaryUser {
+public:
+    OrdinaryUser() : switched_(::geteuid() == 0 && ::seteuid(kNobody) == 0) {}
+    ~OrdinaryUser() {
+        if (switched_ && ::seteuid(0) != 0) std::abort();
+    }
+    bool active() const { return ::geteuid() != 0; }
+
+private:
+    static constexpr uid_t kNobody = 65534;
+    bool switched_;
+};
+
+TEST_F(EngineSettingsTest, AFileThatCannotBeReadIsKeptAndNeverSavedOver) {
+    const std::string stored = "# zandrelle settings\nscore_0 = int:777\nend\n";
+    writeFile(stored);
+    fs::permissions(path, fs::perms::none);
+    fs::permissions(dir, fs::perms::all);  // the user may write beside it
+    {
+        OrdinaryUser user;
+        if (!user.active()) GTEST_SKIP() << "cannot act as an ordinary user";
+        Settings& s = Settings::get();
+        s.open(path);
+        EXPECT_EQ(s.getIntegerForKey("score_0", 10000), 10000);
+        s.setIntegerForKey("score_0", 5);
+        s.setBoolForKey("is_sound_on", false);
+        EXPECT_NE(onlySettingsLine().find(path), std::string::npos) << onlySettingsLine();
+    }
+    fs::permissions(path, fs::perms::owner_read);
+    EXPECT_EQ(readFile(), stored);
+    EXPECT_TRUE(asideFiles().empty());
+    EXPECT_TRUE(temporaries(dir).empty());
+}
+
+// Settings kept elsewhere and linked in: the link stays, and saves reach the file it points to.
+TEST_F(EngineSettingsTest, ASymbolicLinkIsSavedThroughToItsTarget) {
+    const fs::path kept = dir / "kept";
+    const fs::path target = kept / "zandrelle.txt";
+    const struct {
+        const char* name;
+        std::string link;  // what the link at the settings path holds
+        bool hop;          // through a second link beside the first
+        bool stored;       // the target already holds coins
+    } cases[] = {
+        {"absolute", target.string(), false, true},
+        {"relative", "kept/zandrelle.txt", false, true},
+        {"to a file not yet made", "kept/zandrelle.txt", false, false},
+        {"through a second link", "hop", true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(kept);
+        fs::remove(path);
+        fs::remove(dir / "hop");
+        fs::create_directories(kept);
+        if (c.stored) std::ofstream(target) << "# zandrelle settings\nscore_0 = int:777\nend\n";
+        if (c.hop) fs::create_symlink("kept/zandrelle.txt", dir / "hop");
+        fs::create_symlink(c.link, path);
+        Settings& s = Settings::get();
+        s.open(path);
+        EXPECT_EQ(s.getIntegerForKey("score_0", 10000), c.stored ? 777 : 10000);
+        s.setIntegerForKey("score_0", 5);
+        ASSERT_TRUE(fs::is_symlink(path));
+        EXPECT_EQ(fs::read_symlink(path).string(), c.link);
+        s.open(path);
+        EXPECT_EQ(s.getIntegerForKey("score_0", 10000), 5);
+        std::ifstream in(target);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_NE(text.find("score_0 = int:5"), std::string::npos) << text;
+        EXPECT_TRUE(temporaries(dir).empty());
+        EXPECT_TRUE(temporaries(kept).empty());
+    }
 }
 
 TEST_F(EngineSettingsTest, DefaultPathFollowsTheEnvironment) {
@@ -181,6 +329,137 @@ TEST_F(EngineSettingsTest, SurvivesAKillBetweenWrites) {
         EXPECT_TRUE(asideFiles().empty());
     }
     ::munmap(done, sizeof(std::atomic<int>));
+}
+
+// While one copy of the game holds the file, a second one reads it but writes nothing.
+TEST_F(EngineSettingsTest, ASecondCopyReadsTheFileButSavesNothing) {
+    const std::string stored = "# zandrelle settings\nscore_0 = int:777\nend\n";
+    writeFile(stored);
+    auto* ready = shared<std::atomic<bool>>();
+    ASSERT_NE(ready, nullptr);
+    const pid_t first = ::fork();
+    ASSERT_GE(first, 0);
+    if (first == 0) {
+        Settings::get().open(path);
+        ready->store(true);
+        for (;;) ::pause();
+    }
+    while (!ready->load()) ::usleep(200);
+    Settings& s = Settings::get();
+    s.open(path);
+    EXPECT_TRUE(s.inUseElsewhere());
+    EXPECT_EQ(s.getIntegerForKey("score_0", 10000), 777);
+    EXPECT_NE(onlySettingsLine().find("already running"), std::string::npos) << onlySettingsLine();
+    s.setIntegerForKey("score_0", 5);
+    EXPECT_EQ(readFile(), stored);
+    ::kill(first, SIGKILL);
+    ::waitpid(first, nullptr, 0);
+    unshare(ready);
+
+    s.open(path);  // the first copy has gone: this one owns the file now
+    EXPECT_FALSE(s.inUseElsewhere());
+    s.setIntegerForKey("score_0", 5);
+    s.open(path);
+    EXPECT_EQ(s.getIntegerForKey("score_0", 10000), 5);
+}
+
+// Two copies of the game start over and over, and the one that holds the file is killed at
+// random moments. Each copy that takes the file over must find it whole, holding the last write
+// acknowledged before the kill (or the one under way when the kill came).
+TEST_F(EngineSettingsTest, TwoCopiesKilledAtRandomNeverLoseAnAcknowledgedWrite) {
+    struct Shared {
+        std::atomic<int> acknowledged{0};  // the last value whose save returned
+        std::atomic<int> holder{-1};       // the writer that holds the file
+        std::atomic<int> takeovers{0};
+        std::atomic<int> faults{0};
+        char fault[256] = {};
+    };
+    Shared* sh = shared<Shared>();
+    ASSERT_NE(sh, nullptr);
+    auto writer = [&](int slot) {
+        const pid_t pid = ::fork();
+        if (pid != 0) return pid;
+        Settings& s = Settings::get();
+        for (;;) {  // a copy that finds the game running tries again, as a player would
+            clearLogJournal();
+            s.open(path);
+            if (!s.inUseElsewhere()) break;
+            ::usleep(100);
+        }
+        const int found = s.getIntegerForKey("score_0", 0);
+        const int acknowledged = sh->acknowledged.load();
+        if ((found != acknowledged && found != acknowledged + 1) || (acknowledged > 0 && settingsLogLines() != 0)) {
+            std::snprintf(sh->fault, sizeof sh->fault, "found %d after %d acknowledged: %s\n%s", found, acknowledged,
+                          onlySettingsLine().c_str(), readFile().c_str());
+            sh->faults.fetch_add(1);
+        }
+        sh->acknowledged.store(found);  // a write under way at the kill counts once it is found
+        sh->holder.store(slot);
+        sh->takeovers.fetch_add(1);
+        for (int value = found + 1;; ++value) {
+            s.setIntegerForKey("score_0", value);
+            s.setBoolForKey("is_sound_on", value % 2 == 0);
+            sh->acknowledged.store(value);
+        }
+    };
+    // The writers die with the test, however it ends.
+    struct Writers {
+        pid_t pid[2] = {-1, -1};
+        void stop(int slot) {
+            if (pid[slot] > 0) {
+                ::kill(pid[slot], SIGKILL);
+                ::waitpid(pid[slot], nullptr, 0);
+            }
+            pid[slot] = -1;
+        }
+        ~Writers() {
+            stop(0);
+            stop(1);
+        }
+    } writers;
+    writers.pid[0] = writer(0);
+    writers.pid[1] = writer(1);
+    ASSERT_GT(writers.pid[0], 0);
+    ASSERT_GT(writers.pid[1], 0);
+    std::mt19937 random(20240517);
+    int takeovers = 1;
+    for (int kill = 0; kill < 40; ++kill) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (sh->takeovers.load() < takeovers && std::chrono::steady_clock::now() < deadline) ::usleep(100);
+        ASSERT_GE(sh->takeovers.load(), takeovers) << "no copy took the file over";
+        // Meanwhile a reader finds the file whole whenever it looks.
+        for (const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(random() % 3000);
+             std::chrono::steady_clock::now() < until;) {
+            if (!fs::exists(path)) {
+                ASSERT_EQ(sh->acknowledged.load(), 0) << "the file went missing";
+                continue;
+            }
+            const std::string text = readFile();
+            ASSERT_TRUE(text.rfind("# zandrelle settings\n", 0) == 0 && text.size() > 4 &&
+                        text.compare(text.size() - 4, 4, "end\n") == 0)
+                << "a reader found:\n" << text;
+        }
+        // Mostly the copy that writes; now and then the one waiting to start.
+        const bool holder = random() % 4 != 0;
+        const int victim = holder ? sh->holder.load() : 1 - sh->holder.load();
+        writers.stop(victim);
+        writers.pid[victim] = writer(victim);
+        ASSERT_GT(writers.pid[victim], 0);
+        takeovers += holder;
+    }
+    writers.stop(0);
+    writers.stop(1);
+    EXPECT_EQ(sh->faults.load(), 0) << sh->fault;
+    EXPECT_GT(sh->acknowledged.load(), 0);
+    clearLogJournal();
+    Settings& s = Settings::get();
+    s.open(path);
+    EXPECT_EQ(settingsLogLines(), 0u) << onlySettingsLine();
+    const int value = s.getIntegerForKey("score_0", -1);
+    EXPECT_TRUE(value == sh->acknowledged.load() || value == sh->acknowledged.load() + 1) << value;
+    EXPECT_TRUE(asideFiles().empty());
+    EXPECT_TRUE(temporaries(dir).empty());  // what a kill left behind is cleared by the next copy
+    unshare(sh);
 }
 
 }  // namespace

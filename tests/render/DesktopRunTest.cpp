@@ -6,9 +6,9 @@
 #include <SDL_image.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include "eng/Application.h"
+#include "eng/Settings.h"
 #include "render/TestPictures.h"
 
 namespace {
@@ -177,6 +178,23 @@ TEST_F(DesktopRun, HelpAndBadSwitchesAnswerAtOnce) {
         EXPECT_EQ(err.find('\n'), err.size() - 1) << "one line: " << err;
         EXPECT_EQ(err.rfind("zandrelle: ", 0), 0u) << err;
     }
+}
+
+// A second copy started while the game runs says so and stops, leaving the coins alone.
+TEST_F(DesktopRun, ASecondCopyDoesNotStartWhileTheGameRuns) {
+    const std::string settings = dir.file("settings.txt");
+    eng::Settings::get().open(settings);  // this process plays the running game
+    eng::Settings::get().setIntegerForKey("score_0", 777);
+    std::ifstream before(settings);
+    const std::string stored((std::istreambuf_iterator<char>(before)), std::istreambuf_iterator<char>());
+    const int status = run("env -u DISPLAY", "--headless --frames 3");
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_NE(WEXITSTATUS(status), 0);
+    std::ifstream out(dir.file("out.log"));
+    const std::string log((std::istreambuf_iterator<char>(out)), std::istreambuf_iterator<char>());
+    EXPECT_NE(log.find("already running"), std::string::npos) << log;
+    std::ifstream after(settings);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(after)), std::istreambuf_iterator<char>()), stored);
 }
 
 TEST_F(DesktopRun, RunsHeadlessWithoutADisplay) {

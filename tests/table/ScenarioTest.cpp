@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <thread>
+
 #include "scoring/CNPlayer.h"
 #include "support/HandParse.h"
 #include "support/TableDriver.h"
@@ -81,6 +84,49 @@ TEST_F(Scenario, LeavingDuringAComputerSearchDropsItsResult) {
     EXPECT_EQ(desk->outSparrows[searching].size(), 0u) << "the reset emptied the piles and no late discard came";
     EXPECT_LE(pile, 1u);
     EXPECT_EQ(desk->getNumberOfRunningActionsByTag(ZandrelleDesk::kTurnStepTag), 0u);
+}
+
+// Leaving mid-way through the flower pass and choosing a room at once: the old replacement
+// flights (1.6 s each) must not land in the new hand.
+TEST_F(Scenario, AQuickReturnDuringTheFlowerPassStartsACleanHand) {
+    desk->autoPlay = true;
+    driver.chooseRoom(0);
+    TableDriver::Stack stack;
+    stack.hands[0] = "1f 2f 3f 4f 5f 6f 7f 8f 1p 2p 3p 4p 5p";
+    driver.stackHand(stack);
+    ASSERT_TRUE(driver.runUntil([this] { return desk->players[0]->huaCount >= 3; }, 15));
+    desk->gameFinish();
+    driver.chooseRoom(0);
+    const TableDriver::HandResult r = driver.playHand();
+    EXPECT_TRUE(r.finished);
+}
+
+TEST_F(Scenario, PausingTheTableHoldsTheSearchResultUntilItResumes) {
+    desk->autoPlay = true;
+    driver.chooseRoom(0);
+    ASSERT_TRUE(driver.runUntil([this] { return desk->aiSearching; }, 30));
+    const int seat = desk->currentSeat;
+    const size_t pile = desk->outSparrows[seat].size();
+    desk->pause();  // what the help and settings panels do
+    while (!desk->searchFinished()) std::this_thread::yield();
+    table.headless.advance(2);
+    EXPECT_EQ(desk->outSparrows[seat].size(), pile) << "no discard while paused";
+    desk->resume();
+    table.headless.advance(0.15f);
+    EXPECT_EQ(desk->outSparrows[seat].size(), pile + 1) << "the discard at the first poll after the resume";
+}
+
+// The worker reads the seat's hand and brain: a table torn down mid-search waits for it first.
+TEST(ScenarioTeardown, ATableDestroyedDuringASearchWaitsForIt) {
+    for (int round = 0; round < 5; ++round) {
+        auto table = std::make_unique<HeadlessTable>(eng::Size{2208, 1242}, TEST_ASSET_DIR);
+        TableDriver driver{*table};
+        table->desk->autoPlay = true;
+        eng::seedRandom(unsigned(round));
+        driver.chooseRoom(0);
+        ASSERT_TRUE(driver.runUntil([&] { return table->desk->aiSearching; }, 30));
+        table.reset();
+    }
 }
 
 }  // namespace

@@ -104,6 +104,8 @@ const PictureCase kPictureCases[] = {
     {0, STAND, true, true, false, 0x12, "down_stand_mid.png", Cut::Sheet, "down_big_sparrow.png", 1, 1, -20, 1, 1},
     {0, STAND, true, false, false, 0x37, "down_stand.png", Cut::Sheet, "down_big_sparrow.png", 6, 3, -20, 1, 1},
     {0, STAND, true, false, false, 0x43, "down_stand.png", Cut::Strip, "flower.png", 2, 0, -20, 1, 1},
+    // A large grayed flower is cut as a strip cell from the gray face sheet.
+    {0, STAND, true, false, true, 0x46, "down_stand_gray.png", Cut::Strip, "down_big_gray_sparrow.png", 5, 0, -20, 1, 1},
     {0, STAND, false, false, false, 0x29, "down_stand_small.png", Cut::Sheet, "down_sparrow.png", 8, 2, -20, 1, 1},
     {0, STAND, false, false, false, 0x48, "down_stand_small.png", Cut::Strip, "flower_mid.png", 7, 0, -20, 1, 1},
     // Lying face up.
@@ -131,7 +133,6 @@ const PictureCase kPictureCases[] = {
     {1, LIE, false, false, false, 0x45, "right_lie.png", Cut::Hidden, "", 0, 0, 0, 0, 1},
     {2, LIE, false, false, false, 0x41, "up_lie.png", Cut::Hidden, "", 0, 0, 0, 0, 1},
     {0, SMALL_LIE, false, false, false, 0x41, "down_lie.png", Cut::Hidden, "", 0, 0, 0, 0, 0.6f},
-    {0, STAND, true, false, true, 0x46, "down_stand_gray.png", Cut::Hidden, "", 0, 0, 0, 1, 1},
     {0, STAND, true, false, false, 0, "down_stand.png", Cut::Hidden, "", 0, 0, 0, 1, 1},
     {0, LIE, false, false, false, 0x1A, "down_lie.png", Cut::Hidden, "", 0, 0, 0, 0, 1},
 };

@@ -194,8 +194,7 @@ TEST_F(SparrowTouch, ASmallWanderIsStillATap) {
         headless.advance(0.2f);
         EXPECT_EQ(tile->isSelected, c.tap);
         EXPECT_FLOAT_EQ(tile->getPositionY(), c.tap ? 260 * s : 220 * s);
-        human->sparrowUpdate(tileAt(12));  // lower it again
-        tileAt(12)->isSelected = false;
+        human->sparrowUpdate(nullptr);  // every tile back on the hand line
     }
 }
 

@@ -1,9 +1,13 @@
 #pragma once
 // Key-value store of integers and booleans, kept in a file. Every write reaches the disk at once
-// (write to a temporary file, then rename), so a crash never loses a value or leaves a half
-// file. An unreadable file gives the defaults and one log line, and is renamed aside before
-// anything is written over it. File format: a header line, one "key = int:12" or
-// "key = bool:true" line per key, and a closing "end" line (so a cut-off file is recognised).
+// (write to a temporary file of its own, then rename), so a crash never loses a value or leaves
+// a half file. A damaged file gives the defaults and one log line, and is renamed aside before
+// anything is written over it; a file that cannot be read, or something at the path that is no
+// plain file, gives the defaults and one log line and is never written. A symbolic link at the
+// path is followed, so saves reach the file it points to. One process at a time owns the file
+// (a lock beside it, held until another file is opened or the process ends); another one reads
+// it but saves nothing. File format: a header line, one "key = int:12" or "key = bool:true" line
+// per key, and a closing "end" line (so a cut-off file is recognised).
 #include <map>
 #include <string>
 
@@ -25,17 +29,26 @@ public:
     bool getBoolForKey(const std::string& key, bool defaultValue = false);
     void setBoolForKey(const std::string& key, bool value);
     bool hasKey(const std::string& key) const;
+    // Another process (a second copy of the game) holds the file: this one saves nothing.
+    bool inUseElsewhere() const { return inUseElsewhere_; }
 
 private:
     Settings() = default;
     void ensureOpen();
     bool number(const std::string& key, int& out);
+    void lock();
+    void unlock();
     void load();
+    void keepUntouched(const std::string& why);
     void set(const std::string& key, std::string typedValue);
     void save();
     std::string path_;
+    std::string file_;  // path_ with symbolic links followed: what is read and written
     bool opened_ = false;
-    bool writeBlocked_ = false;  // an unreadable file could not be moved aside
+    bool writeBlocked_ = false;  // nothing may be written over what is at the path
+    bool inUseElsewhere_ = false;
+    int lockFd_ = -1;
+    std::string lockPath_;
     std::map<std::string, std::string> values_;  // key -> "int:12" or "bool:true"
 };
 

@@ -7,8 +7,10 @@
 namespace eng {
 
 namespace {
-std::unique_ptr<Backend>& slot() {
-    static std::unique_ptr<Backend> backend;
+// A plain pointer, so no exit-time destructor tears a window down: uninstall() does, on the way
+// out of the run loop, while the display is still there.
+Backend*& slot() {
+    static Backend* backend = nullptr;
     return backend;
 }
 
@@ -19,11 +21,18 @@ public:
 };
 }  // namespace
 
-Backend* Backend::current() { return slot().get(); }
+Backend* Backend::current() { return slot(); }
 
-void Backend::install(std::unique_ptr<Backend> backend) { slot() = std::move(backend); }
+void Backend::install(std::unique_ptr<Backend> backend) {
+    uninstall();
+    slot() = backend.release();
+}
 
-void Backend::uninstall() { slot().reset(); }
+void Backend::uninstall() {
+    Backend* old = slot();
+    slot() = nullptr;
+    delete old;
+}
 
 std::unique_ptr<View> View::create(const std::string& title) {
     Backend* backend = Backend::current();

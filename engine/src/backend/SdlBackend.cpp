@@ -1,18 +1,46 @@
 #include "SdlBackend.h"
 
 #include <SDL_mixer.h>
+#include <dlfcn.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include "eng/Log.h"
 
 namespace eng {
+
+namespace {
+
+// Xlib's answer to a lost display (the X server ended, as at a logout) is exit(), whose clean-up
+// then talks to the dead display and can spin for ever. The coins are saved with every change,
+// so the game just ends.
+int endOnLostDisplay(void* /* Display* */) {
+    log("window: the connection to the display was lost; quitting");
+    ::_exit(1);
+}
+
+// Xlib is the one SDL loaded for its X11 driver; its handler type takes a Display pointer.
+void watchForALostDisplay() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver || std::strcmp(driver, "x11") != 0) return;
+    void* xlib = ::dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
+    if (!xlib) return;
+    using Handler = int (*)(void*);
+    if (auto setHandler = reinterpret_cast<Handler (*)(Handler)>(::dlsym(xlib, "XSetIOErrorHandler")))
+        setHandler(&endOnLostDisplay);
+    ::dlclose(xlib);
+}
+
+}  // namespace
 
 std::unique_ptr<SdlBackend> SdlBackend::open(Size frame, const std::string& title, const ViewAttributes& attributes) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         log("window: cannot start video: %s", SDL_GetError());
         return nullptr;
     }
+    watchForALostDisplay();
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, attributes.red);
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, attributes.green);
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, attributes.blue);

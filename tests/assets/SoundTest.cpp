@@ -2,9 +2,12 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "AssetFiles.h"
 
@@ -85,6 +88,110 @@ TEST(Sounds, FemaleVoicesDifferFromMale) {
         Decoded m = decode(a.name), f = decode(female);
         ASSERT_TRUE(m.ok && f.ok) << a.name;
         EXPECT_NE(m.samples, f.samples) << female << " is the male voice";
+    }
+}
+
+// The pitch of every 23 ms step of a voice, 0 where it is not clearly voiced: the first correlation
+// peak near the strongest between 60 and 400 Hz. It looks below 1 kHz at a quarter of the rate,
+// and only at steps within 16 dB of the loudest, so hiss and breath are passed over.
+std::vector<double> pitchTrack(const std::vector<int16_t>& samples) {
+    std::vector<double> x, energy{0};  // energy: running sum of squares
+    double low = 0, lower = 0;
+    for (size_t i = 0; i < samples.size(); ++i) {
+        low += 0.12 * (samples[i] / 32768.0 - low);
+        lower += 0.12 * (low - lower);
+        if (i % 4 != 3) continue;
+        x.push_back(lower);
+        energy.push_back(energy.back() + lower * lower);
+    }
+    const double rate = 44100 / 4.0;
+    const size_t window = 256, shortest = static_cast<size_t>(rate / 400), longest = static_cast<size_t>(rate / 60);
+    auto sumOfSquares = [&](size_t at) { return energy[at + window] - energy[at]; };
+    double loudest = 0;
+    for (size_t start = 0; start + window <= x.size(); start += window) loudest = std::max(loudest, sumOfSquares(start));
+    std::vector<double> track;
+    for (size_t start = 0; start + window + longest + 1 <= x.size(); start += window) {
+        double e0 = sumOfSquares(start);
+        if (e0 < 0.025 * loudest) {
+            track.push_back(0);
+            continue;
+        }
+        std::vector<double> r(longest + 2, 0);
+        double best = 0;
+        for (size_t lag = shortest - 1; lag <= longest + 1; ++lag) {
+            double sum = 0;
+            for (size_t k = 0; k < window; ++k) sum += x[start + k] * x[start + lag + k];
+            r[lag] = sum / std::sqrt(e0 * sumOfSquares(start + lag));
+            if (lag >= shortest && lag <= longest) best = std::max(best, r[lag]);
+        }
+        size_t lag = shortest;
+        while (lag < longest && !(r[lag] >= 0.85 * best && r[lag] >= r[lag - 1] && r[lag] >= r[lag + 1])) ++lag;
+        track.push_back(best > 0.7 ? rate / lag : 0);
+    }
+    return track;
+}
+
+std::vector<double> voiced(const std::vector<double>& track) {
+    std::vector<double> v;
+    for (double f : track) if (f > 0) v.push_back(f);
+    return v;
+}
+
+double median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
+    return v[v.size() / 2];
+}
+
+// A man speaks near 120 Hz and a woman near 220 (espeak-ng's own Mandarin man sits near 80 Hz).
+TEST(Voices, SpeakAtAMansAndAWomansPitch) {
+    std::map<std::string, std::vector<double>> pitches;
+    for (const auto& a : manifest().assets) {
+        if (a.painter != "voice") continue;
+        Decoded d = decode(a.name);
+        ASSERT_TRUE(d.ok) << a.name;
+        auto v = voiced(pitchTrack(d.samples));
+        pitches[a.arg(0)].insert(pitches[a.arg(0)].end(), v.begin(), v.end());
+    }
+    double male = median(pitches["male"]), female = median(pitches["female"]);
+    EXPECT_GT(male, 105);
+    EXPECT_LT(male, 140);
+    EXPECT_GT(female, 195);
+    EXPECT_LT(female, 250);
+}
+
+// Mandarin tones carry the words: a falling tone must fall far enough to be heard as one.
+TEST(Voices, FallingClaimsFall) {
+    for (const std::string name : {"peng", "gang", "g_peng", "g_gang"}) {
+        Decoded d = decode("ogg/" + name + ".ogg");
+        ASSERT_TRUE(d.ok) << name;
+        auto v = voiced(pitchTrack(d.samples));
+        ASSERT_GE(v.size(), 8u) << name;
+        double first = median({v.begin(), v.begin() + 3}), last = median({v.end() - 3, v.end()});
+        EXPECT_GT(12 * std::log2(first / last), 5) << name << " falls from " << first << " to " << last << " Hz";
+    }
+}
+
+// Claims are called out over the table, a little louder than the names of discarded tiles.
+TEST(Voices, ClaimsAreLouderThanTileNames) {
+    std::map<std::string, std::vector<double>> levels;  // "male claim", "female name", ...
+    for (const auto& a : manifest().assets) {
+        if (a.painter != "voice") continue;
+        Decoded d = decode(a.name);
+        ASSERT_TRUE(d.ok) << a.name;
+        // The median level of its sounding 50 ms stretches, in dB.
+        std::vector<double> db;
+        for (size_t i = 0; i + 2205 <= d.samples.size(); i += 2205) {
+            double sum = 0;
+            for (size_t k = i; k < i + 2205; ++k) sum += (d.samples[k] / 32768.0) * (d.samples[k] / 32768.0);
+            double rms = std::sqrt(sum / 2205);
+            if (rms > 0.01) db.push_back(20 * std::log10(rms));
+        }
+        levels[a.arg(0) + (a.has("claim") ? " claim" : " name")].push_back(median(db));
+    }
+    for (const std::string voice : {"male", "female"}) {
+        double claims = median(levels[voice + " claim"]), names = median(levels[voice + " name"]);
+        EXPECT_GT(claims, names + 2) << voice << " claims at " << claims << " dB, tile names at " << names << " dB";
     }
 }
 

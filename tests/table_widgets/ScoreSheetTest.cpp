@@ -371,8 +371,12 @@ TEST_F(SheetTable, ButtonsHideTheSheetAndTurnTheTablesAgainButtons) {
         press(c.close ? closeButton() : againButton());
         EXPECT_EQ(sheet->isVisible(), c.sheetStays);
         EXPECT_EQ(desk->againMenu->isVisible(), c.againMenuShown);
-        EXPECT_EQ(eng::Sound::get().journal(),
-                  c.sound ? std::vector<std::string>{"ogg/click.ogg"} : std::vector<std::string>{});
+        // The click comes first; a hand the again button starts plays its own sounds after it.
+        const auto& played = eng::Sound::get().journal();
+        EXPECT_EQ(!played.empty() && played.front() == "ogg/click.ogg", c.sound);
+        const bool handStarted = !c.close && !c.sheetStays;
+        EXPECT_EQ(!desk->gameStopped, handStarted);
+        desk->gameFinish();
         sheet->unshow();
     }
     app.shopEnabled = false;

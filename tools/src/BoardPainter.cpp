@@ -55,7 +55,7 @@ Canvas BoardPainter::tableCloth(int w, int h, const std::string& language, const
     faint.font = fontFor(language);
     faint.size = h * 0.1f;
     faint.top = faint.bottom = rgb(0xffffff, 0.12f);
-    faint.bold = true;
+    faint.weight = letterWeight(faint.size);
     fonts_.draw(c, text, faint, cx, cy, r * 1.6f, r);
     return c;
 }

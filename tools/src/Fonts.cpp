@@ -53,12 +53,16 @@ Box Fonts::draw(Canvas& canvas, const std::string& text, const TextStyle& style,
     int outline = 0;
     Canvas fill, stroke;
     Box ink;
+    auto pixels = [&](float v) { return std::max(0, static_cast<int>(std::lround(v * size / style.size))); };
     // Shrink until the inked box fits; a few rounds settle it, glyph sizes being nearly linear.
     for (int attempt = 0; attempt < 4; ++attempt) {
-        outline = std::max(0, static_cast<int>(std::lround(style.outline * size / style.size)));
-        fill = mask(style.font, static_cast<int>(std::lround(size)), text, style.bold, 0);
-        stroke = outline > 0 ? mask(style.font, static_cast<int>(std::lround(size)), text, style.bold, outline)
-                             : Canvas();
+        int px = static_cast<int>(std::lround(size)), weight = pixels(style.weight);
+        outline = pixels(style.outline);
+        // Weight is a stroke of its own around the glyphs, filled in with them: unlike the font's
+        // bold, which widens strokes only sideways, it closes no gap between strokes side by side.
+        fill = mask(style.font, px, text, style.bold, weight);
+        if (weight > 0) fill.draw(mask(style.font, px, text, style.bold, 0), weight, weight);
+        stroke = outline > 0 ? mask(style.font, px, text, style.bold, weight + outline) : Canvas();
         ink = (outline > 0 ? stroke : fill).inkBounds();
         float w = ink.x1 - ink.x0, h = ink.y1 - ink.y0;
         float fit = 1;

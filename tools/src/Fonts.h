@@ -21,7 +21,8 @@ struct TextStyle {
     Color outlineColor = rgb(0x000000);
     float shadowX = 0, shadowY = 0;
     Color shadowColor = rgb(0x000000, 0.5f);
-    bool bold = false;
+    bool bold = false;          // the font's own bold, which widens strokes sideways only
+    float weight = 0;           // width added all round every stroke, in pixels at size
 };
 
 class Fonts {
@@ -31,7 +32,8 @@ public:
     Fonts(const Fonts&) = delete;
     Fonts& operator=(const Fonts&) = delete;
 
-    // White text on transparent, lines split at '\n' and centred; outline > 0 gives the stroke only.
+    // White text on transparent, lines split at '\n' and centred; outline > 0 gives the stroke only,
+    // `outline` pixels wider on every side than the plain text.
     Canvas mask(const std::string& font, int size, const std::string& text, bool bold, int outline) const;
 
     // Draws text with its inked box centred on (cx, cy); a box of maxWidth × maxHeight (0: no limit)

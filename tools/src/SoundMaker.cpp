@@ -1,5 +1,6 @@
 #include "SoundMaker.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -27,12 +28,29 @@ std::string flat(const std::string& name) {
     return out;
 }
 
-void knocks(Synth& s, int count, float seconds, float low, float high, int seed) {
+// A copy of espeak-ng's pinyin-reading Mandarin voice with its own pitch line.
+void writeVoice(const std::string& path, const std::string& pitch) {
+    if (std::FILE* f = std::fopen(path.c_str(), "w")) {
+        std::fprintf(f, "language cmn-latn-pinyin\nphonemes cmn\ndictionary cmn\nwords 1\ndict_min 100000\n%s\n",
+                     pitch.c_str());
+        std::fclose(f);
+    }
+}
+
+// Tiles pushed together in a few overlapping waves of clacks, each thickest and loudest in its
+// middle; now and then a tile knocks on the table too.
+void cascade(Synth& s, int waves, float seconds, int seed) {
     std::mt19937 random(static_cast<unsigned>(seed));
     std::uniform_real_distribution<float> unit(0, 1);
-    for (int i = 0; i < count; ++i) {
-        float t = unit(random) * seconds;
-        s.knock(t, 0.3f + 0.5f * unit(random), low + (high - low) * unit(random), seed * 100 + i);
+    float wave = seconds / (waves + 0.4f);
+    for (int w = 0; w < waves; ++w) {
+        int count = 14 + static_cast<int>(8 * unit(random));
+        for (int i = 0; i < count; ++i) {
+            float u = (unit(random) + unit(random)) / 2;
+            float at = (w + 1.4f * u) * wave, loud = (0.35f + 0.65f * unit(random)) * (1 - 0.6f * std::abs(2 * u - 1));
+            s.clack(at, loud, 0.85f + 0.35f * unit(random), seed * 100 + w * 40 + i);
+            if (unit(random) < 0.25f) s.tone(at, 0.06f, 190 + 80 * unit(random), 0.25f * loud, 60, {1}, {1}, 0.0005f);
+        }
     }
 }
 
@@ -40,8 +58,15 @@ void knocks(Synth& s, int count, float seconds, float low, float high, int seed)
 
 SoundMaker::SoundMaker(std::string outDir)
     : outDir_(std::move(outDir)),
-      scratch_((std::filesystem::temp_directory_path() / ("assettool-" + std::to_string(getpid()))).string()) {
+      scratch_((std::filesystem::temp_directory_path() / ("assettool-" + std::to_string(getpid()))).string()),
+      maleVoice_(scratch_ + "/male"),
+      maleClaimVoice_(scratch_ + "/male-claim") {
     std::filesystem::create_directories(scratch_);
+    // espeak-ng's Mandarin man speaks at about 80 Hz in a narrow range, which flattens the tones:
+    // these voices raise him to a man's speaking pitch and widen his range, claims a little more.
+    // The pitch line gives the lowest and highest pitch in Hz.
+    writeVoice(maleVoice_, "pitch 66 200");
+    writeVoice(maleClaimVoice_, "pitch 74 222");
 }
 
 SoundMaker::~SoundMaker() {
@@ -67,17 +92,21 @@ bool SoundMaker::effect(const std::string& name, const std::string& wav) const {
         for (int i = 0; i < 8; ++i) s.knock(at[i], 1.0f - i * 0.09f, 1.25f + 0.05f * (i % 3), 40 + i);
         return write(s);
     }
-    if (name == "send" || name == "select") {
+    if (name == "select") {
         Synth s(0.25f);
-        bool send = name == "send";
-        s.knock(0, 1.0f, send ? 1.0f : 1.4f, send ? 1 : 3);
-        if (send) s.tone(0, 0.15f, 160, 0.5f, 30);
+        s.knock(0, 1.0f, 1.4f, 3);
+        return write(s);
+    }
+    if (name == "send") {
+        // A tile set down on the table: its click, and a short thud of the table under it.
+        Synth s(0.2f);
+        s.clack(0, 1.0f, 1.0f, 1);
+        s.tone(0, 0.09f, 210, 0.35f, 45, {1, 2.3f}, {1, 0.3f}, 0.0005f);
         return write(s);
     }
     if (name == "shuffle") {
-        Synth s(1.6f);
-        knocks(s, 48, 1.45f, 0.8f, 1.3f, 7);
-        s.noise(0, 1.5f, 0.08f, 0.8f, 0.2f, 9);
+        Synth s(1.5f);
+        cascade(s, 3, 1.4f, 7);
         return write(s);
     }
     if (name == "click") {
@@ -108,9 +137,17 @@ bool SoundMaker::effect(const std::string& name, const std::string& wav) const {
     return false;
 }
 
-bool SoundMaker::speak(const std::string& text, bool female, const std::string& wav) const {
-    std::string voice = female ? "cmn-latn-pinyin+f3 -p 68" : "cmn-latn-pinyin -p 38";
-    return run("espeak-ng -v " + voice + " -s 150 -a 160 -w " + quote(wav) + " " + quote(text));
+bool SoundMaker::speak(const std::string& text, bool female, bool claim, const std::string& wav) const {
+    // Claims are called out: slower, and pitched higher (the level and louder sound come from sox).
+    std::string speed = claim ? " -s 140" : " -s 160";
+    if (female) {
+        // espeak-ng's female voice at a woman's pitch, its tones stretched to the widest range.
+        std::string pitch = claim ? " -p 77" : " -p 71";
+        std::string marked = "<speak><prosody range=\"200%\">" + text + "</prosody></speak>";
+        return run("espeak-ng -m -v cmn-latn-pinyin+f3" + pitch + speed + " -w " + quote(wav) + " " + quote(marked));
+    }
+    return run("espeak-ng --load -v " + quote(claim ? maleClaimVoice_ : maleVoice_) + speed + " -w " + quote(wav) +
+               " " + quote(text));
 }
 
 bool SoundMaker::make(const Asset& asset) const {
@@ -123,10 +160,14 @@ bool SoundMaker::make(const Asset& asset) const {
         made = effect(asset.arg(0), wav);
         encode = "sox -q " + quote(wav) + " -C 5 " + quote(ogg);
     } else if (asset.painter == "voice") {
-        made = speak(asset.arg(1), asset.arg(0) == "female", wav);
-        // Calls must start at once: cut the silence espeak leaves at both ends, then level them.
+        bool claim = asset.has("claim");
+        made = speak(asset.arg(1), asset.arg(0) == "female", claim, wav);
+        // Calls must start at once: cut the silence espeak leaves at both ends, and fade out the
+        // cut end (faded in while reversed) so it does not click. Claims are squeezed and levelled
+        // a few dB above tile names.
         encode = "sox -q " + quote(wav) + " -r 44100 -C 5 " + quote(ogg) +
-                 " silence 1 0.02 0.5% reverse silence 1 0.02 0.5% reverse pad 0.01 0.05 gain -n -1";
+                 " silence 1 0.02 0.5% reverse silence 1 0.02 0.5% fade 0.02 reverse pad 0.01 0.05" +
+                 (claim ? " compand 0.005,0.1 -60,-60,-30,-21,0,-4 0 -90 0.01 gain -n -1" : " gain -n -1");
     } else {
         std::fprintf(stderr, "assettool: line %d: unknown sound painter %s\n", asset.line, asset.painter.c_str());
         return false;

@@ -15,15 +15,16 @@ public:
     SoundMaker(const SoundMaker&) = delete;
     SoundMaker& operator=(const SoundMaker&) = delete;
 
-    // "effect NAME" or "voice male|female PINYIN"; false (with a message) when it fails.
+    // "effect NAME" or "voice male|female PINYIN [claim]"; false (with a message) when it fails.
     bool make(const Asset& asset) const;
 
 private:
     bool effect(const std::string& name, const std::string& wav) const;
-    bool speak(const std::string& text, bool female, const std::string& wav) const;
+    bool speak(const std::string& text, bool female, bool claim, const std::string& wav) const;
 
     std::string outDir_;
     std::string scratch_;
+    std::string maleVoice_, maleClaimVoice_;  // espeak-ng voice files in the scratch folder
 };
 
 }  // namespace assets

@@ -1,5 +1,6 @@
 #include "Style.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 
@@ -30,6 +31,11 @@ std::string fontFor(const std::string& language) {
 
 bool isChinese(const std::string& language) { return language == "zh" || language == "zht"; }
 
+float letterWeight(float size) {
+    float large = std::clamp((size - 70) / 110, 0.0f, 1.0f);
+    return size * (0.02f + 0.008f * large);
+}
+
 TextStyle lettering(const Palette& p, const std::string& language, float size, float edge) {
     TextStyle s;
     s.font = fontFor(language);
@@ -40,7 +46,7 @@ TextStyle lettering(const Palette& p, const std::string& language, float size, f
     s.outlineColor = p.textEdge;
     s.shadowY = size * 0.04f;
     s.shadowColor = rgb(0x000000, 0.35f);
-    s.bold = true;  // the brush faces are thin at button sizes
+    s.weight = letterWeight(size);
     return s;
 }
 

@@ -22,6 +22,10 @@ Palette palette(const std::string& name);
 std::string fontFor(const std::string& language);
 bool isChinese(const std::string& language);
 
+// The weight that thickens the thin brush faces at a letter size, in pixels: lighter on small
+// words, whose close strokes (the dots at the foot of 糸, the box inside 國) run together else.
+float letterWeight(float size);
+
 // Lettering in a palette's colours, weighted for the language's face.
 TextStyle lettering(const Palette& p, const std::string& language, float size, float edge);
 

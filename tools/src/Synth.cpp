@@ -33,12 +33,12 @@ void put32(std::FILE* f, uint32_t v) {
 Synth::Synth(float seconds) : samples_(static_cast<size_t>(seconds * kRate), 0.0f) {}
 
 void Synth::tone(float start, float seconds, float frequency, float gain, float decay,
-                 const std::vector<float>& ratios, const std::vector<float>& gains) {
+                 const std::vector<float>& ratios, const std::vector<float>& gains, float attack) {
     size_t first = static_cast<size_t>(start * kRate);
     size_t count = static_cast<size_t>(seconds * kRate);
     for (size_t i = 0; i < count && first + i < samples_.size(); ++i) {
         float t = static_cast<float>(i) / kRate;
-        float attack = std::min(1.0f, t / 0.004f);
+        float rise = std::min(1.0f, t / attack);
         float release = std::min(1.0f, (seconds - t) / 0.01f);
         float v = 0;
         for (size_t k = 0; k < ratios.size(); ++k) {
@@ -46,7 +46,7 @@ void Synth::tone(float start, float seconds, float frequency, float gain, float 
             // Higher partials die away faster, as struck things do.
             v += g * std::exp(-decay * t * (1 + 0.5f * k)) * std::sin(kTwoPi * frequency * ratios[k] * t);
         }
-        samples_[first + i] += gain * attack * release * v;
+        samples_[first + i] += gain * rise * release * v;
     }
 }
 
@@ -68,6 +68,13 @@ void Synth::knock(float start, float gain, float pitch, int seed) {
     noise(start, 0.03f, gain * 0.5f, 160, 0.7f, seed);
     tone(start, 0.12f, 1850 * pitch, gain * 0.6f, 55, {1, 1.58f}, {1, 0.5f});
     tone(start, 0.1f, 620 * pitch, gain * 0.35f, 40);
+}
+
+void Synth::clack(float start, float gain, float pitch, int seed) {
+    const float sharp = 0.0002f;  // struck, not swelling
+    noise(start, 0.006f, gain * 0.7f, 500, 1.0f, seed);
+    tone(start, 0.05f, 3200 * pitch, gain * 0.45f, 120, {1, 1.41f, 2.17f}, {1, 0.7f, 0.4f}, sharp);
+    tone(start, 0.04f, 1250 * pitch, gain * 0.25f, 110, {1}, {1}, sharp);
 }
 
 void Synth::normalize(float peak) {

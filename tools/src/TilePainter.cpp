@@ -15,10 +15,11 @@ namespace {
 const Color kIvory = rgb(0xf8f3e2);
 const Color kIvoryEdgeTop = rgb(0xebe1c4);
 const Color kIvoryEdgeBottom = rgb(0xd6c89f);
-const Color kBackTop = rgb(0x22a064);
-const Color kBackBottom = rgb(0x107040);
-const Color kBackEdgeTop = rgb(0x168050);
-const Color kBackEdgeBottom = rgb(0x0b5632);
+// A deep blue back, so walls and hidden hands stand out from the green cloth.
+const Color kBackTop = rgb(0x2f6ec4);
+const Color kBackBottom = rgb(0x1c4c98);
+const Color kBackEdgeTop = rgb(0x215aa8);
+const Color kBackEdgeBottom = rgb(0x133a78);
 const Color kRim = rgb(0x2a2416, 0.6f);
 
 const Color kBlue = rgb(0x1f4e9e);

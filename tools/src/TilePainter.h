@@ -1,6 +1,6 @@
 // Mahjong tile pictures: tile bodies for every side and state, and the face cells cut by the game.
 //
-// A body shows the tile's shell: ivory face layer, green back layer and the thickness seen from
+// A body shows the tile's shell: ivory face layer, blue back layer and the thickness seen from
 // the player's side of the table. A face cell is the ivory face with its symbol, drawn upright for
 // the human, turned a half turn for the top seat and a quarter turn for the side seats.
 #pragma once

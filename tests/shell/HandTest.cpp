@@ -45,6 +45,11 @@ protected:
         EXPECT_FALSE(desk()->areActionsPaused());
         ++panelsOpened;
     }
+    // Every tile in one place, once no tile is on its way between two.
+    void expectTilesWhole() {
+        ASSERT_TRUE(hands().runUntil([this] { return !tileInFlight(); }, 5));
+        for (const std::string& p : hands().checkTiles()) ADD_FAILURE() << p;
+    }
     static std::array<int, 4> balances() {
         std::array<int, 4> coins{};
         for (int seat = 0; seat < 4; ++seat)
@@ -77,7 +82,7 @@ TEST_F(HandFromTheMenu, PanelsOverFlyingTilesLoseAndDoubleNothing) {
     ASSERT_TRUE(hands().runUntil([this] { return !desk()->gameStopped; }, 2));
     playUnderPanels();
     EXPECT_GT(panelsOpened, 5);
-    for (const std::string& p : hands().checkTiles()) ADD_FAILURE() << p;
+    expectTilesWhole();
     int earned = 0;
     for (int seat = 0; seat < 4; ++seat) earned += desk()->handEarns[seat];
     EXPECT_EQ(earned, 0);
@@ -96,7 +101,7 @@ TEST_F(HandFromTheMenu, PanelsOverFlyingTilesLoseAndDoubleNothing) {
     EXPECT_EQ(desk()->handCount, hand + 1) << "one next hand, not two";
     EXPECT_FALSE(desk()->scorePanel->isVisible());
     hands().runUntil([] { return false; }, 12);  // the deal and the flowers of the next hand
-    for (const std::string& p : hands().checkTiles()) ADD_FAILURE() << p;
+    expectTilesWhole();
 }
 
 TEST_F(HandFromTheMenu, CoinsOfAFinishedHandSurviveARestart) {

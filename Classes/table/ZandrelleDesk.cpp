@@ -1237,6 +1237,8 @@ void ZandrelleDesk::huSparrow(Player* winnerPlayer, Sparrow* tile) {
     const int w = winner->seat;
     currentSeat = w;
     const int S = startFan, F = winner->totalFan + winner->huaCount, B = baseScore;
+    // The four balances change together: one save to the disk for all of them.
+    eng::Settings::Batch payments;
 
     if (ziMo) {
         if (!fastMode) seatTips[size_t(w)]->playZimoAnimate();

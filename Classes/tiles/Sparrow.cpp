@@ -291,3 +291,5 @@ void Sparrow::onTouchEnded(eng::Touch* touch) {
 void Sparrow::onTouchCancelled(eng::Touch* touch) {
     if (touchGateOpen() && playerDelegate) isDragging = false;
 }
+
+bool Sparrow::isJiang() const { return TileCode::isJiang(code); }

@@ -306,3 +306,5 @@ void Sparrow::onTouchEnded(eng::Touch* touch) {
 void Sparrow::onTouchCancelled(eng::Touch* touch) {
     if (touchGateOpen() && playerDelegate) isDragging = false;
 }
+
+bool Sparrow::isJiang() const { return TileCode::isJiang(code); }

@@ -434,6 +434,7 @@ void ZandrelleDesk::updateFeng() {
         CNPlayer* player = players[size_t(seat)];
         player->setMenFeng(TileCode::kEast + ((seat - dealerSeat) % 4 + 4) % 4);
         player->quanFeng = quanFeng;
+        if (player->cnAI) player->cnAI->quanFeng = quanFeng;
     }
     cutWindMarkers();
     roundLabel->setString(roundText());

@@ -38,7 +38,7 @@ void BM_FastHands(benchmark::State& state) {
     }
     state.counters["hands_per_s"] = benchmark::Counter(double(hands), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_FastHands)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_FastHands)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 
 void BM_TimedHands(benchmark::State& state) {
     HeadlessTable table{{2208, 1242}, TEST_ASSET_DIR};

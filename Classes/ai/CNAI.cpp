@@ -7,20 +7,12 @@
 #include "ai/MeldCodes.h"
 #include "ai/SetCount.h"
 #include "tiles/TileCode.h"
-#include "shell/GameApp.h"
-#include "table/ZandrelleDesk.h"
 #include "tiles/CHI.h"
 #include "tiles/GANG.h"
 #include "tiles/PENG.h"
 #include "tiles/Sparrow.h"
 
 namespace {
-
-// The table's prevailing wind, or 0 without a table. A plain read: the worker may make it.
-int prevailingWind() {
-    const auto* desk = dynamic_cast<const ZandrelleDesk*>(GameApp::getDesk());
-    return desk ? desk->quanFeng : 0;
-}
 
 std::vector<int> codesOf(const std::vector<Sparrow*>& tiles) {
     std::vector<int> codes;
@@ -158,7 +150,7 @@ MeldTally CNAI::contextTally() const {
 }
 
 float CNAI::evaluate(const TileCounts& tiles) {
-    evaluator.setWinds(menFeng, prevailingWind());
+    evaluator.setWinds(menFeng, quanFeng);
     MeldTally tally = contextTally();
     return evaluator.getSparrowsMaxScore(tiles, tally);
 }
@@ -189,7 +181,7 @@ Sparrow* CNAI::getOutSparrow(const std::vector<Sparrow*>& hand, const std::vecto
     const MeldCodes melds = meldCodes(pungs, chows, kongs);
 
     evaluator.clearMemo();
-    evaluator.setWinds(menFeng, prevailingWind());
+    evaluator.setWinds(menFeng, quanFeng);
     MeldTally tally = contextTally();
     const TileCounts all(codes);
 

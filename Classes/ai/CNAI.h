@@ -66,6 +66,9 @@ public:
     };
 
     int menFeng = 0;  // the seat wind of the player served, 0 until the first hand
+    // The prevailing wind, copied in by the table at every hand start: the discard search reads
+    // it on its worker thread, where nothing of the table may be read.
+    int quanFeng = 0;
     MeldContext meldContext;
 
 private:

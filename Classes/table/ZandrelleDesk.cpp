@@ -434,6 +434,7 @@ void ZandrelleDesk::updateFeng() {
         CNPlayer* player = players[size_t(seat)];
         player->setMenFeng(TileCode::kEast + ((seat - dealerSeat) % 4 + 4) % 4);
         player->quanFeng = quanFeng;
+        if (player->cnAI) player->cnAI->quanFeng = quanFeng;
     }
     cutWindMarkers();
     roundLabel->setString(roundText());
@@ -1237,6 +1238,8 @@ void ZandrelleDesk::huSparrow(Player* winnerPlayer, Sparrow* tile) {
     const int w = winner->seat;
     currentSeat = w;
     const int S = startFan, F = winner->totalFan + winner->huaCount, B = baseScore;
+    // The four balances change together: one save to the disk for all of them.
+    eng::Settings::Batch payments;
 
     if (ziMo) {
         if (!fastMode) seatTips[size_t(w)]->playZimoAnimate();
@@ -1428,46 +1431,50 @@ void ZandrelleDesk::closeLiuJuAnimation() {
     liuJuBack->runAction(eng::act::sequence({eng::act::delay(0.35f), eng::act::hide()}));
 }
 
-void ZandrelleDesk::startFanLessAnimation() {
+// The two timed banners open vertically in 0.2 s, stand, and squash shut again.
+void ZandrelleDesk::runTimedBanner(void (ZandrelleDesk::*open)(), float hold, void (ZandrelleDesk::*shut)()) {
     if (fastMode) return;
-    runAction(eng::act::sequence({eng::act::call([this] { showFanLessAnimation(); }), eng::act::delay(4.0f),
-                                  eng::act::call([this] { closeFanLessAnimation(); })}))
+    runAction(eng::act::sequence({eng::act::call([this, open] { (this->*open)(); }), eng::act::delay(hold),
+                                  eng::act::call([this, shut] { (this->*shut)(); })}))
         ->setTag(kBannerTag);
+}
+
+void ZandrelleDesk::openBanner(eng::Sprite* back, eng::Label* label) {
+    back->setVisible(true);
+    label->setVisible(true);
+    back->setScaleY(0);
+    back->runAction(eng::act::scaleTo(0.2f, uiScale, uiScale));
+    label->setScaleY(0);
+    label->runAction(eng::act::scaleTo(0.2f, 1, 1));
+}
+
+void ZandrelleDesk::shutBanner(eng::Sprite* back, eng::Label* label) {
+    back->runAction(eng::act::scaleTo(0.2f, uiScale, 0));
+    label->runAction(eng::act::scaleTo(0.2f, 1, 0));
+}
+
+void ZandrelleDesk::startFanLessAnimation() {
+    runTimedBanner(&ZandrelleDesk::showFanLessAnimation, 4.0f, &ZandrelleDesk::closeFanLessAnimation);
 }
 
 void ZandrelleDesk::showFanLessAnimation() {
-    fanLessBack->setVisible(true);
-    fanLessLabel->setVisible(true);
-    fanLessBack->setScaleY(0);
-    fanLessBack->runAction(eng::act::scaleTo(0.2f, uiScale, uiScale));
-    fanLessLabel->setScaleY(0);
-    fanLessLabel->runAction(eng::act::scaleTo(0.2f, 1, 1));
+    openBanner(fanLessBack, fanLessLabel);
 }
 
 void ZandrelleDesk::closeFanLessAnimation() {
-    fanLessBack->runAction(eng::act::scaleTo(0.2f, uiScale, 0));
-    fanLessLabel->runAction(eng::act::scaleTo(0.2f, 1, 0));
+    shutBanner(fanLessBack, fanLessLabel);
 }
 
 void ZandrelleDesk::startGameResultAnimation() {
-    if (fastMode) return;
-    runAction(eng::act::sequence({eng::act::call([this] { showGameResult(); }), eng::act::delay(8.0f),
-                                  eng::act::call([this] { closeGameResult(); })}))
-        ->setTag(kBannerTag);
+    runTimedBanner(&ZandrelleDesk::showGameResult, 8.0f, &ZandrelleDesk::closeGameResult);
 }
 
 void ZandrelleDesk::showGameResult() {
-    gameResultBack->setVisible(true);
-    gameResultLabel->setVisible(true);
-    gameResultBack->setScaleY(0);
-    gameResultBack->runAction(eng::act::scaleTo(0.2f, uiScale, uiScale));
-    gameResultLabel->setScaleY(0);
-    gameResultLabel->runAction(eng::act::scaleTo(0.2f, 1, 1));
+    openBanner(gameResultBack, gameResultLabel);
 }
 
 void ZandrelleDesk::closeGameResult() {
-    gameResultBack->runAction(eng::act::scaleTo(0.2f, uiScale, 0));
-    gameResultLabel->runAction(eng::act::scaleTo(0.2f, 1, 0));
+    shutBanner(gameResultBack, gameResultLabel);
 }
 
 void ZandrelleDesk::showCoins(int coins) {

@@ -149,6 +149,9 @@ private:
     eng::Vec2 kongFourthSlot(const Player* player) const;
     eng::Vec2 pileSlot(int seat, int n) const;
     void meldLook(Player* player, Sparrow* tile, int z);
+    void runTimedBanner(void (ZandrelleDesk::*open)(), float hold, void (ZandrelleDesk::*shut)());
+    void openBanner(eng::Sprite* back, eng::Label* label);
+    void shutBanner(eng::Sprite* back, eng::Label* label);
 
     int searchedSeat_ = -1;                  // the seat the running search chooses for
     std::atomic<bool> searchDone_{false};    // set by the worker after it stored its choice

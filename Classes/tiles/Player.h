@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <vector>
 
 #include "eng/Engine.h"
 
@@ -91,4 +92,53 @@ private:
     int countInHand(int code) const;
     int firstIndexOfCode(int code, int from = 0) const;
     long findPeng(int code) const;
+
+public:
+    // ---- Changsha rules ----
+    // Tests on copies of the lists: they change nothing, except that isJiangJiangHu and
+    // isQingYiSeHu take the drawn tile as the winning tile when none is recorded. The Guobiao
+    // player's operations of the same names hide these.
+    // The win with the drawn tile when one is held, else with the offered tile.
+    bool canHu(Sparrow* tile);
+    bool isPengPengHu();
+    bool isSevenCoupleHu();
+    bool isLongSevenCoupleHu();
+    bool isJiangJiangHu();
+    bool isQingYiSeHu();
+    bool isAllRequestPeople();
+
+    // ---- Changsha starting-hand small wins ----
+    int getFourSparrowCount();
+    // 2-5-8 tiles of the hand and the drawn tile; melds are not counted.
+    int getJiangCount();
+    bool isQueYiSe();
+    bool isLiuLiuShun();
+    bool isSmallHu();
+    int getGenCount();
+
+    // ---- Changsha ready tests and the replacement kong ----
+    // Waits on a 2-5-8 pair, or six pairs, or thirteen 2-5-8 tiles of the player's own.
+    bool isTing(std::vector<Sparrow*> tiles);
+    bool isTingAfterGang(Sparrow* tile);
+    bool canBuZhang(Sparrow* tile);
+    // A kong, all four tiles face up and last in the meld row, after which the player draws.
+    void bu(Sparrow* tile);
+
+    // ---- the Changsha computer player's decisions for this seat ----
+    bool isChi(Sparrow* tile);
+    bool isPeng(Sparrow* tile);
+    bool isGang(Sparrow* tile);
+    bool isHu(Sparrow* tile);
+    Sparrow* getOutSparrow();
+    std::vector<Sparrow*> getChiSparrow(Sparrow* tile);
+    int caculateSentence();
+
+    // ---- other tile handling ----
+    // Ascending code order, in place.
+    static void order(std::vector<Sparrow*>& tiles);
+    void orderOutSparrow();
+    // Deals a batch into the hand without making a drawn tile, then places the hand.
+    void getSparrows(const std::vector<Sparrow*>& tiles);
+    void removeAllChild();
+    void hideSparrow();
 };

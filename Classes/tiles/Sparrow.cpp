@@ -254,7 +254,9 @@ constexpr int kSlideBackTag = 0x5b01;
 }  // namespace
 
 bool Sparrow::onTouchBegan(eng::Touch* touch) {
-    if (!touchGateOpen() || !containsTouchLocation(touch)) return false;
+    // A tile no player holds (a replaced flower, invisible where it stood) claims nothing: the
+    // claimed touch would be kept from the hand tile now standing there.
+    if (!touchGateOpen() || !playerDelegate || !containsTouchLocation(touch)) return false;
     // A tile still sliding back from a short drag is put where it was going; any other move of
     // the tile stops here, so the finger and an action never both move it.
     if (getActionByTag(kSlideBackTag)) setPosition(touchBeginPos);
@@ -304,3 +306,5 @@ void Sparrow::onTouchEnded(eng::Touch* touch) {
 void Sparrow::onTouchCancelled(eng::Touch* touch) {
     if (touchGateOpen() && playerDelegate) isDragging = false;
 }
+
+bool Sparrow::isJiang() const { return TileCode::isJiang(code); }

@@ -29,6 +29,8 @@ public:
     bool isZiPai() const;
     bool isBuDao() const;
     bool isGreen() const;
+    // A 2-5-8 tile of the regional rules.
+    bool isJiang() const;
 
     void beginSmall();
     void beginNormal();

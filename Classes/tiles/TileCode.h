@@ -34,6 +34,9 @@ constexpr bool isOrphan(int code) {
     return code == 1 || code == 9 || code == 17 || code == 25 || code == 33 || code == 41 ||
            (code >= kWhite && code <= kNorth);
 }
+// The regional rules' 2-5-8 tiles: number 2, 5 or 8 in any row, so also the red dragon and the
+// south wind.
+constexpr bool isJiang(int code) { return (code & 15) == 2 || (code & 15) == 5 || (code & 15) == 8; }
 constexpr int make(int kindOfSuit, int number) { return kindOfSuit * 16 + number; }
 
 }  // namespace TileCode

@@ -306,7 +306,20 @@ void Settings::set(const std::string& key, std::string typedValue) {
         return;
     }
     values_[key] = std::move(typedValue);
-    save();
+    if (batchDepth_ > 0) batchDirty_ = true;
+    else save();
+}
+
+Settings::Batch::Batch() {
+    ++Settings::get().batchDepth_;
+}
+
+Settings::Batch::~Batch() {
+    Settings& store = Settings::get();
+    if (--store.batchDepth_ == 0 && store.batchDirty_) {
+        store.batchDirty_ = false;
+        store.save();
+    }
 }
 
 // Write a temporary file, flush it to the disk, then rename it over the old one: a reader (or

@@ -31,13 +31,15 @@ TEST_F(BrainEvaluation, SeatWindCountsMore) {
     EXPECT_EQ(brain->getSparrowsMaxScore(hand("123p S")), 18 + 1.1f);
 }
 
-TEST_F(BrainEvaluation, PrevailingWindComesFromTheTable) {
-    desk->quanFeng = 54;
+TEST_F(BrainEvaluation, PrevailingWindIsTheBrainsOwnCopy) {
+    brain->quanFeng = 54;
     EXPECT_EQ(brain->getSparrowsMaxScore(hand("W")), 1.1f);
     EXPECT_EQ(brain->getSparrowsMaxScore(hand("WW")), 10);
     EXPECT_EQ(brain->getSparrowsMaxScore(hand("E")), 0.9f);
-    desk->quanFeng = 52;
+    brain->quanFeng = 52;
     EXPECT_EQ(brain->getSparrowsMaxScore(hand("E")), 1.1f) << "a new hand's wind is read afresh";
+    desk->quanFeng = 53;
+    EXPECT_EQ(brain->getSparrowsMaxScore(hand("S")), 0.9f) << "the table's own member is not read";
 }
 
 }  // namespace

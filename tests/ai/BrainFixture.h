@@ -1,6 +1,6 @@
 #pragma once
-// A brain with real tiles and meld records on a running headless table, whose prevailing wind
-// (none until a test sets it) the brain reads. Hands and melds are written as text ("123m 456p
+// A brain with real tiles and meld records on a running headless table; the brain keeps its own
+// prevailing wind (none until a test sets it). Hands and melds are written as text ("123m 456p
 // EEE", chows "123p 789s", pungs "EEE 555p", kongs "NNNN"); the tiles and records live as long
 // as the fixture.
 #include <gtest/gtest.h>

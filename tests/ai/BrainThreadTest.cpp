@@ -17,8 +17,8 @@ protected:
     BrainThread() {
         previous_ = eng::setThreadViolationHandler(&countViolation);
         g_violations = 0;
-        // The worker reads the prevailing wind through the application object.
-        desk->quanFeng = 53;
+        // The worker reads the prevailing wind from the brain's own copy.
+        brain->quanFeng = 53;
     }
     ~BrainThread() override { eng::setThreadViolationHandler(previous_); }
 
@@ -84,6 +84,7 @@ TEST_F(BrainThread, FourSeatsSearchAtOnce) {
         CNAI* b = CNAI::create();
         b->retain();
         b->menFeng = 52 + i;
+        b->quanFeng = 53;
         brains.push_back(b);
         alone.push_back(b->getOutSparrow(seats[i].hand, seats[i].pungs, seats[i].chows, seats[i].kongs, seats[i].drawn));
     }

@@ -101,6 +101,28 @@ TEST_F(EngineSettingsTest, ValuesReachTheFileAtOnceAndReadBack) {
     EXPECT_TRUE(temporaries(dir / "deep" / "er").empty());
 }
 
+// The table pays four seats at once: a batch saves them together, and only when it closes.
+TEST_F(EngineSettingsTest, ABatchSavesItsWritesTogetherWhenItCloses) {
+    Settings& s = Settings::get();
+    s.open(path);
+    s.setIntegerForKey("score_0", 1);
+    const std::string before = readFile();
+    {
+        Settings::Batch outer;
+        s.setIntegerForKey("score_0", 2);
+        {
+            Settings::Batch inner;
+            s.setIntegerForKey("score_1", 3);
+        }
+        EXPECT_EQ(readFile(), before) << "nothing saved while a batch is open";
+        EXPECT_EQ(s.getIntegerForKey("score_1", 0), 3) << "reads see the new values at once";
+    }
+    s.open(path);
+    EXPECT_EQ(s.getIntegerForKey("score_0", 0), 2);
+    EXPECT_EQ(s.getIntegerForKey("score_1", 0), 3);
+    EXPECT_TRUE(temporaries(dir).empty());
+}
+
 TEST_F(EngineSettingsTest, AMissingFileGivesTheDefaultsAndOneLogLine) {
     Settings::get().open(path);
     EXPECT_EQ(Settings::get().getIntegerForKey("score_0", 10000), 10000);

@@ -61,7 +61,9 @@ void TableDriver::chooseRoom(int minimum) {
 void TableDriver::stackHand(const Stack& stack) {
     ZandrelleDesk* desk = table.desk;
     const auto dealt = [desk] {
-        if (desk->gameStopped || desk->dealStep < 17) return false;
+        if (desk->gameStopped) return false;
+        for (const CNPlayer* p : desk->players)
+            if (p->hand.size() != 13 || (p->drawnSparrow != nullptr) != (p->seat == desk->dealerSeat)) return false;
         for (const Sparrow* t : desk->deskSparrows)
             if (t->getNumberOfRunningActions() > 0) return false;
         return true;
@@ -241,11 +243,12 @@ void TableDriver::humanMove() {
             }
         }
         lastHumanMove_ = clock_;
-        if (!pressClaim(choice)) noteFailure("no claim button for " + choice);
+        // An empty choice leaves the bar to the test.
+        if (!choice.empty() && !pressClaim(choice)) noteFailure("no claim button for " + choice);
         return;
     }
     if (chooser->optionMenu && chooser->optionMenu->isVisibleInTree() && chooser->getNumberOfRunningActions() == 0 &&
-        chooser->getPositionX() < desk->getContentSize().width && !desk->chiOptions.empty()) {
+        chooser->getPositionX() < int(desk->getContentSize().width) + 600 * desk->uiScale - 1 && !desk->chiOptions.empty()) {
         lastHumanMove_ = clock_;
         const auto& items = chooser->optionMenu->getChildren();
         if (!items.empty()) table.headless.tap(worldCentre(items.front()));

@@ -16,7 +16,8 @@ class TableDriver {
 public:
     // What the human does. Both default to the brain's own choices.
     struct Policy {
-        // Which of the offered claim options to press ("hu", "gang", "peng", "chi", "guo").
+        // Which of the offered claim options to press ("hu", "gang", "peng", "chi", "guo"); an
+        // empty answer presses nothing.
         std::function<std::string(const std::vector<std::string>& options)> claim;
         // Which tile to discard; null: the brain's choice.
         std::function<Sparrow*(CNPlayer* human)> discard;

@@ -3,6 +3,8 @@
 #include "scoring/CNPlayer.h"
 #include "support/TableDriver.h"
 #include "table/ZandrelleDesk.h"
+#include "table/ActionPanel.h"
+#include "tiles/Sparrow.h"
 
 namespace {
 

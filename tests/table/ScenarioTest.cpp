@@ -1,44 +1,9 @@
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <thread>
 
-#include "scoring/CNPlayer.h"
-#include "support/HandParse.h"
-#include "support/TableDriver.h"
-#include "table/ActionPanel.h"
-#include "table/ZandrelleDesk.h"
-#include "tiles/Sparrow.h"
+#include "ScenarioFixture.h"
 
 namespace {
-
-// Whole hands on the real table, the human seat driven by touches, from stacked deals. Hand 1 of
-// a game: seat 0 (the human) deals, seat 1 plays next.
-class Scenario : public ::testing::Test {
-protected:
-    Scenario() { eng::seedRandom(20261227); }
-    ~Scenario() override {
-        for (const std::string& f : driver.failures()) ADD_FAILURE() << f;
-    }
-
-    // The human discards the first tile of this code it holds.
-    void discardCodes(const std::string& codes) {
-        auto queue = std::make_shared<std::vector<int>>(handparse::parseTiles(codes));
-        driver.policy.discard = [queue](CNPlayer* human) -> Sparrow* {
-            if (queue->empty()) return nullptr;
-            const int code = queue->front();
-            queue->erase(queue->begin());
-            if (human->drawnSparrow && human->drawnSparrow->code == code) return human->drawnSparrow;
-            for (Sparrow* t : human->hand)
-                if (t->code == code) return t;
-            return nullptr;
-        };
-    }
-
-    HeadlessTable table{{2208, 1242}, TEST_ASSET_DIR};
-    TableDriver driver{table};
-    ZandrelleDesk* desk = table.desk;
-};
 
 // A scattered hand for the human that offers nothing on its first turn.
 const char* const kQuietHand = "1p 5p 9p 2s 6s 3m 7m E E S W N Rd";

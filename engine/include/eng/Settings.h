@@ -29,6 +29,15 @@ public:
     bool getBoolForKey(const std::string& key, bool defaultValue = false);
     void setBoolForKey(const std::string& key, bool value);
     bool hasKey(const std::string& key) const;
+    // Writes made while a batch is open reach the disk together, in one save when the outermost
+    // batch closes: several values that change at one moment cost one flush to the disk.
+    class Batch {
+    public:
+        Batch();
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+    };
     // Another process (a second copy of the game) holds the file: this one saves nothing.
     bool inUseElsewhere() const { return inUseElsewhere_; }
 
@@ -48,6 +57,8 @@ private:
     bool writeBlocked_ = false;  // nothing may be written over what is at the path
     bool inUseElsewhere_ = false;
     int lockFd_ = -1;
+    int batchDepth_ = 0;
+    bool batchDirty_ = false;
     std::string lockPath_;
     std::map<std::string, std::string> values_;  // key -> "int:12" or "bool:true"
 };

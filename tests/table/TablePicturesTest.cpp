@@ -1,0 +1,66 @@
+#include <filesystem>
+
+#include "ScenarioFixture.h"
+#include "table/Indice.h"
+#include "table/ScorePanel.h"
+
+namespace {
+
+// Seat 3 deals and lets a lone green dragon go first.
+const char* const kDealerThreeForPictures = "123m 456m 789m 111s 5p";
+
+// Headless pictures of the table as a player sees it, at the design size, for a person to look
+// at: a hand in play with discard rows and the pointer, the claim bar offering a pung, and the
+// score sheet of a won hand in Chinese and in English.
+std::string output(const std::string& name) {
+    return std::string(TEST_OUTPUT_DIR) + "/table/" + name;
+}
+
+TEST_F(Scenario, PicturesOfAHandInPlay) {
+    eng::Settings::get().setIntegerForKey("language", 2);
+    desk->changeLanguage();
+    TableDriver::Stack stack;
+    stack.hands[0] = "Gr Gr 1p 2p 3p 5s 6s 7s 3m 4m 4m 7m 8m";
+    stack.hands[3] = kDealerThreeForPictures;
+    stack.dealerDrawn = "Gr";
+    startHand(4, 0, stack);
+    driver.policy.claim = [](const std::vector<std::string>&) { return std::string(); };
+    ASSERT_TRUE(driver.runUntil([this] { return driver.claimBarReady(); }, 30));
+    table.headless.advance(0.3f);
+    ASSERT_TRUE(table.headless.renderToPNG(output("claim_bar.png")));
+    driver.pressClaim("guo");
+
+    // On into the hand until the rows have filled a little.
+    driver.policy.claim = [](const std::vector<std::string>&) { return std::string("guo"); };
+    int discards = 0;
+    ASSERT_TRUE(driver.runUntil([&] {
+        discards = 0;
+        for (const auto& pile : desk->outSparrows) discards += int(pile.size());
+        return discards >= 22 && !desk->gameStopped && desk->indice->isVisible();
+    }, 300)) << "the hand ended before 22 discards";
+    table.headless.advance(0.6f);
+    ASSERT_TRUE(table.headless.renderToPNG(output("hand_in_play.png")));
+}
+
+TEST_F(Scenario, PicturesOfAWonHandsScoreSheet) {
+    for (int language : {2, 0}) {
+        eng::Settings::get().setIntegerForKey("language", language);
+        desk->changeLanguage();
+        desk->scorePanel->changeLanguage();
+        answer("hu");
+        TableDriver::Stack stack;
+        stack.hands[0] = "123p 456p 789p 123s Gr";
+        stack.hands[3] = kDealerThreeForPictures;
+        stack.dealerDrawn = "Gr";
+        startHand(4, 0, stack);
+        const TableDriver::HandResult r = driver.playHand();
+        ASSERT_TRUE(r.finished);
+        ASSERT_EQ(r.winner, 0);
+        table.headless.advance(0.5f);
+        ASSERT_TRUE(desk->scorePanel->isVisible());
+        ASSERT_TRUE(table.headless.renderToPNG(output(language == 2 ? "won_sheet_zh.png" : "won_sheet_en.png")));
+        desk->gameFinish();
+    }
+}
+
+}  // namespace

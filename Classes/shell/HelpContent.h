@@ -19,6 +19,7 @@ struct Element {
         Legend,      // the label `name` at offset (offsetX, offsetY), then the tiles of `tileType`
         TileSet,     // the row `tiles` at the paragraph indent
     };
+    explicit Element(Kind k) : kind(k) {}
     Kind kind;
     std::string text;
     std::string name;

@@ -163,10 +163,11 @@ void HelpPanel::loadCNHelp() {
         case Kind::Example: {
             const float below = sheetHeight;
             addFanAndSparrow(e.name.c_str(), e.text.c_str(), e.hand.row);
-            // A kong's fourth tile lies on the middle tile of its group, 38 above the row's centre.
+            // A kong's fourth tile lies on the middle tile of its group, 30 above the row's centre:
+            // its top meets the bottom of the text above and covers none of it.
             const float left = chinese ? 480 : 290;
             for (int k = 0; k < e.hand.stackCount; ++k)
-                addSparrow(e.hand.stacked[k], {(left + 38 + 76 * float(e.hand.stackedOn[k])) * s, below + 136 * s},
+                addSparrow(e.hand.stacked[k], {(left + 38 + 76 * float(e.hand.stackedOn[k])) * s, below + 128 * s},
                            false);
             break;
         }

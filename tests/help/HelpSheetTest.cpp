@@ -87,7 +87,7 @@ TEST(HelpPatterns, DescriptionsNameWhatIsNotCounted) {
 }
 
 // The example rows as drawn: fourteen tiles a row (a kong shows three), its kongs' fourth tiles
-// stacked 38 above the middle of their group, and no code more than four times in a hand, a
+// stacked 30 above the middle of their group, and no code more than four times in a hand, a
 // face-down group counting as the code lying on it.
 void expectExampleRows(const HelpPanel* help, bool chinese) {
     const float s = help->uiScale;
@@ -105,7 +105,7 @@ void expectExampleRows(const HelpPanel* help, bool chinese) {
         std::map<int, int> counts;
         for (const Sparrow* t : tiles) counts[t->code] += t->state != COVER;
         for (const auto& [stackY, stacked] : rows) {
-            if (std::fabs(stackY - (y + 38 * s)) > 0.01f) continue;
+            if (std::fabs(stackY - (y + 30 * s)) > 0.01f) continue;
             for (const Sparrow* top : stacked) {
                 const int middle = int(std::lround((top->getPositionX() - firstX) / (76 * s)));
                 ASSERT_TRUE(middle % 3 == 1 && middle < 13) << "not on the middle of a group";

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <atomic>
 #include <map>
 #include <string>
@@ -143,6 +144,7 @@ private:
     // The start menu's coin counter, once the start menu exists.
     void showCoins(int coins);
     void voice(const Player* player, const std::string& word);
+    void pay(const std::array<int, 4>& amounts, int winner);
     std::string roundText() const;
     void cutWindMarkers();
     eng::Vec2 meldSlot(const Player* player, int k) const;

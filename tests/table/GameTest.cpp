@@ -4,22 +4,10 @@
 #include <cstdio>
 
 #include "ScenarioFixture.h"
+#include "table/HandPayment.h"
 #include "table/ScorePanel.h"
 
 namespace {
-
-// What the overview's payment rule gives each seat for a hand.
-std::array<int, 4> expectedEarns(const TableDriver::HandResult& r, int minimum, int stake) {
-    std::array<int, 4> earns{};
-    if (r.drawn) return earns;
-    const int S = minimum, F = r.points, B = stake, w = r.winner;
-    for (int seat = 0; seat < 4; ++seat) {
-        if (seat == w) continue;
-        earns[size_t(seat)] = r.selfDrawn ? -(S + F) * B : seat == r.discarder ? -(S + F) * B : -S * B;
-        earns[size_t(w)] -= earns[size_t(seat)];
-    }
-    return earns;
-}
 
 // Sixteen hands of room 4 with the human played by touch (taps, and drags in every other hand):
 // every payment as the rule says, and after the last hand the statistics banner with the game's
@@ -34,7 +22,8 @@ TEST_F(Scenario, ASixteenHandGamePlaysThrough) {
         const TableDriver::HandResult r = driver.playHand();
         ASSERT_TRUE(r.finished);
         EXPECT_EQ(desk->handCount, hand);
-        const std::array<int, 4> expected = expectedEarns(r, 4, 100);
+        const std::array<int, 4> expected =
+            r.drawn ? std::array<int, 4>{} : HandPayment::amounts(4, r.points, 100, r.winner, r.discarder, r.selfDrawn);
         for (int seat = 0; seat < 4; ++seat) EXPECT_EQ(r.earns[seat], expected[size_t(seat)]) << "seat " << seat;
         if (r.drawn) ++draws;
         else if (r.winner == 0) ++wins, selfDrawn += r.selfDrawn ? 1 : 0;

@@ -12,6 +12,10 @@ GameDesk* GameApp::getDesk() {
     return app && app->mainScene ? app->mainScene->desk : nullptr;
 }
 
+void GameApp::playEffect(const char* file) {
+    if (eng::Settings::get().getBoolForKey("is_sound_on", true)) eng::Sound::get().playEffect(file, false, 1.0f, 0.0f, 1.0f);
+}
+
 void GameApp::initViewAttributes() {
     eng::setViewAttributes(eng::ViewAttributes{8, 8, 8, 8, 24, 8});
 }

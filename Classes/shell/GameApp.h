@@ -13,6 +13,8 @@ public:
     static GameApp* getInstance();
     // The running table, or null before the scene and its table exist.
     static GameDesk* getDesk();
+    // Plays an effect once when "is_sound_on" is set.
+    static void playEffect(const char* file);
 
     void initViewAttributes() override;
     bool applicationDidFinishLaunching() override;

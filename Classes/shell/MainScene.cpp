@@ -1,5 +1,6 @@
 #include "shell/MainScene.h"
 
+#include "shell/StartLayer.h"
 #include "table/ZandrelleDesk.h"
 
 MainScene* MainScene::create() {
@@ -11,5 +12,8 @@ bool MainScene::init() {
     desk = ZandrelleDesk::create();
     if (!desk) return false;
     addChild(desk);
+    startLayer = StartLayer::create();
+    if (!startLayer) return false;
+    addChild(startLayer);
     return true;
 }

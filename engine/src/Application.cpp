@@ -146,37 +146,84 @@ void shutDown() {
 
 }  // namespace
 
+namespace {
+
+// A whole decimal number in [low, high], nothing before or after it.
+bool parseInt(const std::string& text, int low, int high, int& out) {
+    if (text.empty() || text.size() > 9) return false;
+    for (char c : text)
+        if (c < '0' || c > '9') return false;
+    const int value = std::stoi(text);
+    if (value < low || value > high) return false;
+    out = value;
+    return true;
+}
+
+constexpr int kMaxFrameSide = 16384;
+
+}  // namespace
+
 RunOptions RunOptions::fromCommandLine(int argc, char** argv) {
     RunOptions options;
     options.assetDir = executableDirectory(argc > 0 ? argv[0] : nullptr) + "/assets";
-    for (int i = 1; i < argc; ++i) {
+    for (int i = 1; i < argc && options.error.empty(); ++i) {
         const std::string arg = argv[i];
-        const bool hasValue = i + 1 < argc;
+        if (arg == "--help" || arg == "-h") {
+            options.showHelp = true;
+            continue;
+        }
         if (arg == "--headless") {
             options.headless = true;
-        } else if (!hasValue && (arg == "--size" || arg == "--assets" || arg == "--settings" || arg == "--frames" ||
-                                 arg == "--screenshot")) {
-            log("option %s needs a value", arg.c_str());
-        } else if (arg == "--size") {
+            continue;
+        }
+        const bool takesValue = arg == "--size" || arg == "--assets" || arg == "--settings" || arg == "--frames" ||
+                                arg == "--screenshot";
+        if (!takesValue) {
+            options.error = "unknown option " + arg;
+            break;
+        }
+        if (i + 1 >= argc) {
+            options.error = "option " + arg + " needs a value";
+            break;
+        }
+        const std::string value = argv[++i];
+        if (arg == "--size") {
+            const auto x = value.find('x');
             int w = 0, h = 0;
-            char tail = 0;
-            if (std::sscanf(argv[++i], "%dx%d%c", &w, &h, &tail) == 2 && w > 0 && h > 0)
-                options.frameSize = {float(w), float(h)};
+            if (x == std::string::npos || !parseInt(value.substr(0, x), 1, kMaxFrameSide, w) ||
+                !parseInt(value.substr(x + 1), 1, kMaxFrameSide, h))
+                options.error = "--size " + value + ": expected WIDTHxHEIGHT, each from 1 to " +
+                                std::to_string(kMaxFrameSide);
             else
-                log("--size %s: expected WIDTHxHEIGHT", argv[i]);
-        } else if (arg == "--assets") {
-            options.assetDir = argv[++i];
-        } else if (arg == "--settings") {
-            options.settingsPath = argv[++i];
+                options.frameSize = {float(w), float(h)};
         } else if (arg == "--frames") {
-            options.frames = std::max(0, std::atoi(argv[++i]));
-        } else if (arg == "--screenshot") {
-            options.screenshotPath = argv[++i];
+            if (!parseInt(value, 0, 999999999, options.frames))
+                options.error = "--frames " + value + ": expected a whole number of frames, 0 or more";
+        } else if (value.empty()) {
+            options.error = "option " + arg + " needs a value";
+        } else if (arg == "--assets") {
+            options.assetDir = value;
+        } else if (arg == "--settings") {
+            options.settingsPath = value;
         } else {
-            log("unknown option %s", arg.c_str());
+            options.screenshotPath = value;
         }
     }
     return options;
+}
+
+std::string RunOptions::usage(const std::string& program) {
+    return "Usage: " + program +
+           " [options]\n"
+           "  --size WxH         window size in pixels (default 1280x720)\n"
+           "  --assets DIR       pictures, fonts and sounds (default: assets beside the program)\n"
+           "  --settings FILE    the settings file (default: $ZANDRELLE_SETTINGS, else\n"
+           "                     $XDG_DATA_HOME/zandrelle/settings.txt, else\n"
+           "                     ~/.local/share/zandrelle/settings.txt)\n"
+           "  --headless         no window: frames run on the software renderer\n"
+           "  --frames N         stop after N frames (default 0: when the window closes; 1 headless)\n"
+           "  --screenshot FILE  write the last frame to FILE as a PNG\n"
+           "  --help             show this help and exit\n";
 }
 
 Application::Application() {

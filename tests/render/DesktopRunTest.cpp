@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -39,17 +40,41 @@ TEST(RunOptions, ReadsTheCommandLine) {
     EXPECT_TRUE(o.headless);
 }
 
-TEST(RunOptions, BadOrMissingValuesKeepTheDefaults) {
-    const eng::RunOptions defaults;
-    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
-             {"--size", "800"}, {"--size", "0x600"}, {"--size", "800x600junk"}, {"--size"}, {"--bogus"}}) {
-        SCOPED_TRACE(args.front() + (args.size() > 1 ? " " + args[1] : ""));
-        const eng::RunOptions o = parse(args);
-        EXPECT_EQ(o.frameSize, defaults.frameSize);
-        EXPECT_EQ(o.frames, 0);
+TEST(RunOptions, BadOrMissingValuesAreOneLineErrors) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* error;  // a part of the message
+    };
+    const Case cases[] = {
+        {{"--size", "800"}, "--size 800: expected WIDTHxHEIGHT"},
+        {{"--size", "0x0"}, "--size 0x0: expected WIDTHxHEIGHT"},
+        {{"--size", "abc"}, "--size abc"},
+        {{"--size", "800x600junk"}, "--size 800x600junk"},
+        {{"--size", "-800x600"}, "--size -800x600"},
+        {{"--size", "99999x600"}, "--size 99999x600"},
+        {{"--size"}, "option --size needs a value"},
+        {{"--frames", "ten"}, "--frames ten"},
+        {{"--frames", "-1"}, "--frames -1"},
+        {{"--assets", ""}, "option --assets needs a value"},
+        {{"--bogus"}, "unknown option --bogus"},
+        {{"--headless", "extra"}, "unknown option extra"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.front() + (c.args.size() > 1 ? " " + c.args[1] : ""));
+        const eng::RunOptions o = parse(c.args);
+        EXPECT_NE(o.error.find(c.error), std::string::npos) << o.error;
+        EXPECT_EQ(o.error.find('\n'), std::string::npos);
     }
+    EXPECT_TRUE(parse({"--size", "1x1", "--frames", "0"}).error.empty());
+    EXPECT_TRUE(parse({"--help"}).showHelp);
     // Without --assets, the directory beside the executable.
     EXPECT_NE(parse({}).assetDir.find("/assets"), std::string::npos);
+}
+
+TEST(RunOptions, UsageNamesEverySwitch) {
+    const std::string usage = eng::RunOptions::usage("zandrelle");
+    for (const char* option : {"--size", "--assets", "--settings", "--headless", "--frames", "--screenshot", "--help"})
+        EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 
 bool onPath(const char* program) {
@@ -124,6 +149,35 @@ TEST_F(DesktopRun, FrameSizeFollowsTheSizeOption) {
     const std::string shot = dir.file("small.png");
     ASSERT_EQ(run(xvfb(), "--size 640x360 --frames 5 --screenshot '" + shot + "'"), 0);
     expectScreenshot(shot, 640, 360);
+}
+
+// Without a window: the switches are read before anything starts.
+TEST_F(DesktopRun, HelpAndBadSwitchesAnswerAtOnce) {
+    const auto runCaptured = [&](const std::string& args, std::string& out, std::string& err) {
+        const std::string command = "'" + exe.string() + "' " + args + " > '" + dir.file("stdout") + "' 2> '" +
+                                    dir.file("stderr") + "'";
+        const int status = std::system(command.c_str());
+        const auto slurp = [](const std::string& path) {
+            std::ifstream in(path);
+            return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        };
+        out = slurp(dir.file("stdout"));
+        err = slurp(dir.file("stderr"));
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    };
+    std::string out, err;
+    EXPECT_EQ(runCaptured("--help", out, err), 0);
+    EXPECT_NE(out.find("--size WxH"), std::string::npos) << out;
+    EXPECT_NE(out.find("--settings FILE"), std::string::npos);
+    EXPECT_TRUE(err.empty()) << err;
+    for (const char* bad : {"--size 0x0", "--size abc", "--bogus", "--frames"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_EQ(runCaptured(bad, out, err), 2);
+        EXPECT_TRUE(out.empty()) << out;
+        ASSERT_FALSE(err.empty());
+        EXPECT_EQ(err.find('\n'), err.size() - 1) << "one line: " << err;
+        EXPECT_EQ(err.rfind("zandrelle: ", 0), 0u) << err;
+    }
 }
 
 // A second copy started while the game runs says so and stops, leaving the coins alone.

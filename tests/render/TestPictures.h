@@ -10,6 +10,8 @@
 #include <functional>
 #include <string>
 
+#include "support/TempDir.h"
+
 namespace testpics {
 
 // 0xAARRGGBB for each pixel; y counts from the top of the picture.
@@ -48,24 +50,6 @@ inline bool copyFont(const std::string& face, const std::string& destination) {
                                       std::filesystem::copy_options::overwrite_existing, error);
 }
 
-// A fresh directory under the system's temporary directory, removed with the object.
-class TempDir {
-public:
-    TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zandrelle-render-XXXXXX").string();
-        if (mkdtemp(pattern.data())) path_ = pattern;
-    }
-    ~TempDir() {
-        std::error_code ignored;
-        if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    const std::string& path() const { return path_; }
-    std::string file(const std::string& name) const { return path_ + "/" + name; }
-
-private:
-    std::string path_;
-};
+using ::TempDir;
 
 }  // namespace testpics

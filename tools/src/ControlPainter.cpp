@@ -170,12 +170,15 @@ Canvas ControlPainter::icon(int w, int h, const std::string& kind, bool pressed)
     float cx = w / 2.0f, cy = h / 2.0f, r = std::min(w, h) / 2.0f - 4;
     Color brown = rgb(0x5a2d06);
     if (kind == "check" || kind == "uncheck") {
-        Shape box = roundRect(6, 6, w - 6, h - 6, r * 0.25f);
+        // A square box at the left end; a wider picture leaves the rest clear, for the label the
+        // settings place to the right of the box (so a tap on the label takes the box too).
+        float b = static_cast<float>(h);
+        Shape box = roundRect(6, 6, b - 6, b - 6, r * 0.25f);
         c.fill(inflate(box, 2), rgb(0x5a3210));
         c.fill(box, linear(0, 0, rgb(0xfff8e6), 0, h, rgb(0xead9b0)));
         if (kind == "check") {
-            c.fill(capsule(w * 0.24f, h * 0.52f, w * 0.43f, h * 0.72f, w * 0.075f), rgb(0xc8262b));
-            c.fill(capsule(w * 0.43f, h * 0.72f, w * 0.8f, h * 0.24f, w * 0.075f), rgb(0xc8262b));
+            c.fill(capsule(b * 0.24f, b * 0.52f, b * 0.43f, b * 0.72f, b * 0.075f), rgb(0xc8262b));
+            c.fill(capsule(b * 0.43f, b * 0.72f, b * 0.8f, b * 0.24f, b * 0.075f), rgb(0xc8262b));
         }
         return c;
     }

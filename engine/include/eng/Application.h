@@ -13,9 +13,13 @@ struct RunOptions {
     bool headless = false;        // no window: frames run unpaced on the software renderer
     int frames = 0;               // stop after this many frames (0: until the window closes)
     std::string screenshotPath;   // write the last frame here as a PNG
-    // --size WxH --assets DIR --settings FILE --headless --frames N --screenshot FILE. Without
-    // --assets, the "assets" directory next to the executable.
+    bool showHelp = false;        // --help: print usage() and run nothing
+    std::string error;            // the first bad switch or value, in one line; nothing runs
+    // --size WxH --assets DIR --settings FILE --headless --frames N --screenshot FILE --help.
+    // Without --assets, the "assets" directory next to the executable.
     static RunOptions fromCommandLine(int argc, char** argv);
+    // The switches, one a line, for --help.
+    static std::string usage(const std::string& program);
 };
 
 // The application object: one per process. The runtime calls its hooks.

@@ -11,6 +11,7 @@
 #include "scoring/FanTable.h"
 #include "shell/GameApp.h"
 #include "shell/MainScene.h"
+#include "shell/StartLayer.h"
 #include "table/ActionPanel.h"
 #include "table/CNOutTips.h"
 #include "table/GameDice.h"
@@ -1482,5 +1483,7 @@ void ZandrelleDesk::closeGameResult() {
 }
 
 void ZandrelleDesk::showCoins(int coins) {
-    // The start menu arrives with the shell.
+    const GameApp* app = GameApp::getInstance();
+    if (app && app->mainScene && app->mainScene->startLayer && app->mainScene->startLayer->coinNumber)
+        app->mainScene->startLayer->coinNumber->setNumber(coins);
 }

@@ -6,6 +6,8 @@
 #include "ScenarioFixture.h"
 #include "table/HandPayment.h"
 #include "table/ScorePanel.h"
+#include "shell/StartLayer.h"
+#include "table/Number.h"
 
 namespace {
 
@@ -81,6 +83,29 @@ TEST_F(Scenario, ADrawnHandEndsWithTheDrawBanner) {
     table.headless.advance(0.5f);
     EXPECT_FALSE(desk->liuJuText->isVisible() && desk->liuJuText->getOpacity() > 0);
     EXPECT_FALSE(desk->liuJuTextEn->isVisible() && desk->liuJuTextEn->getOpacity() > 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The start menu's counter follows seat 0's balance through every payment.
+TEST(GameCoins, TheStartMenusCounterShowsTheHumansBalanceAfterAWin) {
+    HeadlessTable game({2208, 1242}, TEST_ASSET_DIR, HeadlessTable::Launch{""});
+    ASSERT_TRUE(game.launched);
+    TableDriver driver{game};
+    game.desk->autoPlay = true;
+    eng::seedRandom(3);
+    driver.chooseRoom(0);
+    TableDriver::HandResult r;
+    for (int hand = 0; hand < 10 && (r.drawn || r.earns[0] == 0); ++hand) {
+        if (hand > 0) driver.pressAgain();
+        r = driver.playHand();
+        ASSERT_TRUE(r.finished);
+    }
+    ASSERT_NE(r.earns[0], 0);
+    EXPECT_EQ(game.startLayer->coinNumber->number, eng::Settings::get().getIntegerForKey("score_0", 10000));
+    for (const std::string& f : driver.failures()) ADD_FAILURE() << f;
 }
 
 }  // namespace

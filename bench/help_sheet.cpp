@@ -2,7 +2,7 @@
 //  - build: the Guobiao sheet made afresh, as at start-up and on every language switch (over a
 //    thousand nodes), in Chinese and in English.
 //  - frame: one drawn frame of a hand in play, with and without the sheet open over it,
-//    scrolled into the pattern list. Counter ratio: with / without.
+//    scrolled into the pattern list (see BM_Frame for the counters).
 // Before timing, a checksum of both sheets' nodes (codes, positions, label sizes) is printed.
 #include <benchmark/benchmark.h>
 
@@ -80,7 +80,10 @@ using Clock = std::chrono::steady_clock;
 
 double since(Clock::time_point start) { return std::chrono::duration<double, std::milli>(Clock::now() - start).count(); }
 
-// Frames with and without the open sheet, in turns, so that both see the same machine.
+// Frames with and without the open sheet, in turns, so that all see the same machine; between
+// them the open panel with its sheet hidden: the dimmed backdrop and the framed picture, which
+// cover the frame whatever the sheet holds. Counters: ratio (with / without) and sheet_ratio
+// (with / the panel alone), the cost of the sheet's own nodes.
 void BM_Frame(benchmark::State& state) {
     HandInPlay game(int(state.range(0)));
     HelpPanel* help = game.help();
@@ -89,21 +92,27 @@ void BM_Frame(benchmark::State& state) {
     headless.advance(0.3f);
     help->scrollView->setContentOffset({0, help->scrollView->getContentOffset().y * 0.6f});
     headless.render();  // the labels that came into view are drawn once
-    double without = 0, with = 0;
+    double without = 0, panel = 0, with = 0;
+    const auto timed = [&](double& total) {
+        const auto start = Clock::now();
+        headless.render();
+        total += since(start);
+    };
     for (auto _ : state) {
         help->setVisible(false);
-        auto start = Clock::now();
-        headless.render();
-        without += since(start);
+        timed(without);
         help->setVisible(true);
-        start = Clock::now();
-        headless.render();
-        with += since(start);
+        help->scrollView->setVisible(false);
+        timed(panel);
+        help->scrollView->setVisible(true);
+        timed(with);
     }
     const double n = double(state.iterations());
     state.counters["without_ms"] = without / n;
+    state.counters["panel_ms"] = panel / n;
     state.counters["with_ms"] = with / n;
     state.counters["ratio"] = with / without;
+    state.counters["sheet_ratio"] = with / panel;
 }
 BENCHMARK(BM_Frame)->Arg(LANGUAGE_ZH)->Arg(LANGUAGE_EN)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 

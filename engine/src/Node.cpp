@@ -310,8 +310,9 @@ void Node::onTouchCancelled(Touch*) {}
 void Node::draw(Renderer&, const Affine&) {}
 
 std::vector<const Node*>& Node::opaqueNodes() {
-    static std::vector<const Node*> nodes;
-    return nodes;
+    // Never destroyed: nodes released during exit may still leave it.
+    static auto* nodes = new std::vector<const Node*>();
+    return *nodes;
 }
 
 void Node::setOpaqueRect(const Rect& rect) {

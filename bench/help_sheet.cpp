@@ -188,7 +188,9 @@ BENCHMARK(BM_Frame)->Arg(LANGUAGE_ZH)->Arg(LANGUAGE_EN)->Unit(benchmark::kMillis
 // The same frames drawn and presented on the desktop window's renderer (named in the label).
 void BM_FrameWindow(benchmark::State& state) {
     auto desktop = eng::SdlBackend::open({2208, 1242}, "help_sheet", eng::ViewAttributes{});
-    if (!desktop) {
+    // Without a display SDL may fall back on its offscreen driver, which presents nowhere.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!desktop || !driver || std::string(driver) == "offscreen") {
         state.SkipWithError("no display: run under xvfb-run to measure the window renderer");
         return;
     }

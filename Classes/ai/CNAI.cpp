@@ -97,6 +97,23 @@ int CNAI::caculateSentenceCount(const std::vector<Sparrow*>& tiles) { return cou
 
 int CNAI::caculateSentenceCount(const TileCounts& tiles) { return countDisjointSets(tiles); }
 
+bool CNAI::holdsOnlyTiles(const char* caller, const std::vector<Sparrow*>& hand, const std::vector<PENG*>& pungs,
+                          const std::vector<CHI*>& chows, const std::vector<GANG*>& kongs,
+                          std::initializer_list<const Sparrow*> extra) {
+    const Sparrow* bad = nullptr;
+    auto check = [&bad](const Sparrow* s) {
+        if (!bad && s && !TileCode::isTile(s->code)) bad = s;
+    };
+    for (const Sparrow* s : hand) check(s);
+    for (const PENG* p : pungs) check(p->first), check(p->second), check(p->third);
+    for (const CHI* c : chows) check(c->first), check(c->second), check(c->third);
+    for (const GANG* g : kongs) check(g->first), check(g->second), check(g->third), check(g->fourth);
+    for (const Sparrow* s : extra) check(s);
+    if (!bad) return true;
+    eng::log("%s 牌码%d无效", caller, bad->code);
+    return false;
+}
+
 int CNAI::getShiSanYaoCount(const std::vector<Sparrow*>& tiles) {
     int kinds = 0;
     for (int code = 1; code <= TileCode::kNorth; ++code)
@@ -109,6 +126,7 @@ int CNAI::getBuKaoCount(const std::vector<Sparrow*>& tiles) {
     bool present[3][10] = {};
     bool honours[8] = {};
     for (const Sparrow* s : tiles) {
+        if (!TileCode::isTile(s->code)) continue;  // numbers past 9 have no place in the tables
         if (s->isXuPai()) present[s->getType()][s->getValue()] = true;
         else if (s->code >= TileCode::kWhite && s->code <= TileCode::kNorth) honours[s->code - TileCode::kWhite] = true;
     }
@@ -165,6 +183,7 @@ float CNAI::getChiSparrowScore(CHI* chow) { return contextTally().getChiSparrowS
 
 Sparrow* CNAI::getOutSparrow(const std::vector<Sparrow*>& hand, const std::vector<PENG*>& pungs,
                              const std::vector<CHI*>& chows, const std::vector<GANG*>& kongs, Sparrow* drawn) {
+    if (!holdsOnlyTiles("getOutSparrow", hand, pungs, chows, kongs, {drawn})) return nullptr;
     fillContext(pungs, chows);
     // A hand holds at most four kongs.
     for (size_t i = 0; i < kongs.size() && i < kMaxKongs; ++i) {
@@ -302,6 +321,7 @@ std::vector<Sparrow*> CNAI::getChiSparrows(const std::vector<Sparrow*>& hand, co
         eng::log("getChiSparrows 牌为NULL");
         return {};
     }
+    if (!holdsOnlyTiles("getChiSparrows", hand, pungs, chows, kongs, {tile})) return {};
     evaluator.clearMemo();
     return chooseChiSparrows(hand, pungs, chows, kongs, tile);
 }
@@ -312,6 +332,7 @@ bool CNAI::needChi(const std::vector<Sparrow*>& hand, const std::vector<PENG*>& 
         eng::log("needChi 牌为NULL");
         return false;
     }
+    if (!holdsOnlyTiles("needChi", hand, pungs, chows, kongs, {tile})) return false;
     evaluator.clearMemo();
     const std::vector<Sparrow*> two = chooseChiSparrows(hand, pungs, chows, kongs, tile);
     if (two.empty()) return false;
@@ -344,6 +365,7 @@ bool CNAI::needPeng(const std::vector<Sparrow*>& hand, const std::vector<PENG*>&
         eng::log("needPeng 牌为NULL");
         return false;
     }
+    if (!holdsOnlyTiles("needPeng", hand, pungs, chows, kongs, {tile})) return false;
     evaluator.clearMemo();
     fillContext(pungs, chows);
     float b = evaluate(countsOf(hand));
@@ -370,11 +392,12 @@ bool CNAI::needPeng(const std::vector<Sparrow*>& hand, const std::vector<PENG*>&
 }
 
 bool CNAI::needGang(const std::vector<Sparrow*>& hand, const std::vector<PENG*>& pungs, const std::vector<CHI*>& chows,
-                    const std::vector<GANG*>& kongs, Sparrow*, Sparrow* tile) {
+                    const std::vector<GANG*>& kongs, Sparrow* drawn, Sparrow* tile) {
     if (!tile) {
         eng::log("needGang 牌为NULL");
         return false;
     }
+    if (!holdsOnlyTiles("needGang", hand, pungs, chows, kongs, {drawn, tile})) return false;
     if (pungs.size() + kongs.size() > 1 || !kongs.empty()) return true;
     for (const PENG* p : pungs)
         if (p->first->code == tile->code) return true;

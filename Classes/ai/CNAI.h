@@ -3,6 +3,7 @@
 // discard (on the discard worker thread) and its chow, pung and kong claims (on the main
 // thread), and counts sets and tiles for the win test. A brain is used by one thread at a time;
 // its search takes no reference count and creates no engine object.
+#include <initializer_list>
 #include <vector>
 
 #include "ai/AI.h"
@@ -21,6 +22,12 @@ public:
     static int caculateSentenceCount(const std::vector<Sparrow*>& tiles);
     // The same count for callers that already hold the hand as tile counts (the win test).
     static int caculateSentenceCount(const TileCounts& tiles);
+    // Every tile of the hand, the melds and the extra tiles (null ones are skipped) has a code
+    // some tile has. Otherwise logs one line naming the caller and the first code that names no
+    // tile: the decisions and the scoring refuse such input and change nothing.
+    static bool holdsOnlyTiles(const char* caller, const std::vector<Sparrow*>& hand, const std::vector<PENG*>& pungs,
+                               const std::vector<CHI*>& chows, const std::vector<GANG*>& kongs,
+                               std::initializer_list<const Sparrow*> extra);
     // Distinct thirteen-orphan kinds present, 0 to 13.
     static int getShiSanYaoCount(const std::vector<Sparrow*>& tiles);
     // Distinct honours plus the best knitted number count.

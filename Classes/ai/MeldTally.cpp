@@ -19,14 +19,15 @@ void otherSuits(int kind, int& first, int& second) {
 
 }  // namespace
 
+// Codes that name no tile are left out, so chiStartCounts holds numbers 1 to 9 only.
 void MeldTally::addChow(int firstCode) {
-    if (!TileCode::isSuited(firstCode)) return;
+    if (!TileCode::isSuited(firstCode) || !TileCode::isTile(firstCode)) return;
     ++chiStartCounts[TileCode::kind(firstCode)][TileCode::value(firstCode)];
     insertRecord(chowId(firstCode));
 }
 
 void MeldTally::removeChow(int firstCode) {
-    if (!TileCode::isSuited(firstCode)) return;
+    if (!TileCode::isSuited(firstCode) || !TileCode::isTile(firstCode)) return;
     --chiStartCounts[TileCode::kind(firstCode)][TileCode::value(firstCode)];
     eraseRecord(chowId(firstCode));
 }

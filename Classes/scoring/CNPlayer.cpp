@@ -246,6 +246,7 @@ bool CNPlayer::canHu(Sparrow* s) {
     const int melds = static_cast<int>(chiArray.size() + pengArray.size() + gangArray.size());
     if (standing + 3 * melds != 14) return false;
     TileCounts counts = countWithTile(s);
+    if (counts[0]) return false;  // a code that names no tile: no hand holds it
     // A pair of any code whose rest the brain's set count uses up completely.
     for (int c = 0; c < kSlots; ++c) {
         if (counts[c] < 2) continue;
@@ -266,17 +267,23 @@ bool CNPlayer::isEnoughFan(Sparrow* s, int minimum) {
         eng::log("isEnoughFan 牌为NULL");
         return false;
     }
+    if (!holdsOnlyTiles("isEnoughFan", s)) return false;
     winningSparrow = s;
-    getSparrowType();
-    getFan();
+    decompose();
+    evaluate();
     winningSparrow = nullptr;
     return totalFan >= minimum;
 }
 
 void CNPlayer::hu(Sparrow* s) {
     Player::hu(s);
-    getSparrowType();
-    getFan();
+    if (!holdsOnlyTiles("hu", winningSparrow)) return;
+    if (winningSparrow) decompose();
+    evaluate();
+}
+
+bool CNPlayer::holdsOnlyTiles(const char* caller, const Sparrow* extra) const {
+    return CNAI::holdsOnlyTiles(caller, hand.plain(), pengArray.plain(), chiArray.plain(), gangArray.plain(), {extra});
 }
 
 void CNPlayer::reset() {
@@ -324,7 +331,10 @@ Sparrow* CNPlayer::getOutSparrow() {
 // ---------------------------------------------------------------- decomposition
 
 void CNPlayer::getSparrowType() {
-    if (!winningSparrow) return;
+    if (winningSparrow && holdsOnlyTiles("getSparrowType", winningSparrow)) decompose();
+}
+
+void CNPlayer::decompose() {
     types.clear();
 
     TileCounts counts = countWithTile(winningSparrow);
@@ -400,6 +410,10 @@ const ScoringHand& CNPlayer::scoringHand() {
 }
 
 void CNPlayer::getFan() {
+    if (holdsOnlyTiles("getFan", winningSparrow)) evaluate();
+}
+
+void CNPlayer::evaluate() {
     std::fill(std::begin(fanFlags), std::end(fanFlags), 0);
     totalFan = 0;
     const Plan* plan = evaluationPlan();

@@ -149,6 +149,11 @@ public:
     int totalFan = 0;
 
 private:
+    // Every tile of the hand, the melds and extra names a tile; otherwise one log line.
+    bool holdsOnlyTiles(const char* caller, const Sparrow* extra) const;
+    // getSparrowType and getFan once the hand is known to hold only tiles.
+    void decompose();
+    void evaluate();
     // The snapshot the pattern tests read: taken once by getFan, or afresh for a test called
     // on its own.
     const ScoringHand& scoringHand();

@@ -5,12 +5,13 @@
 // lowest tile up, where that tile can only open a triplet or a chow.
 #include <cstdint>
 
+#include "tiles/TileCode.h"
 #include "tiles/TileCounts.h"
 
 class SetSplitter {
 public:
     // Where a code is counted: codes no tile has share slot 0, which no split accepts.
-    static constexpr int slot(int code) { return code > 0 && code < TileCounts::kCodes ? code : 0; }
+    static constexpr int slot(int code) { return TileCode::isTile(code) ? code : 0; }
 
     // A legal chow may start here: three consecutive codes of one suit.
     static constexpr bool startsChow(int code) { return code > 0 && code < 48 && (code & 15) >= 1 && (code & 15) <= 7; }

@@ -364,6 +364,8 @@ void ZandrelleDesk::gameBegin() {
 void ZandrelleDesk::gameTestBegin() {
     reset();
     updateFeng();
+    fixedDeal = false;
+    showAllHands = false;
     autoPlay = true;
     fastMode = true;
     GameDesk::gameBegin();
@@ -1327,7 +1329,7 @@ void ZandrelleDesk::gameOver() {
     const float s = uiScale;
     if (fastMode) {
         eng::log("流局：%d，总局：%d，非流局率为%.2f", logLiuJuCount, logHandCount,
-                 double(logHandCount - logLiuJuCount) / logHandCount * 100);
+                 double(float(logHandCount - logLiuJuCount) / float(logHandCount) * 100.0f));
         runAction(eng::act::sequence({eng::act::delay(0.01f), eng::act::call([this] { btnAgainClicked(nullptr); })}))
             ->setTag(kTurnStepTag);
     } else if (liuJu) {

@@ -6,8 +6,17 @@ namespace TileCode {
 
 // Kinds as Sparrow::getType gives them.
 constexpr int kDots = 0, kBamboo = 1, kCharacters = 2, kWinds = 3, kDragons = 5;
-// Honour codes: the dragons white to green, then the winds east to north.
+// Honour codes: the dragons white to green, then the winds east to north; the eight flowers.
 constexpr int kWhite = 49, kGreen = 51, kEast = 52, kNorth = 55;
+constexpr int kFirstFlower = 65, kLastFlower = 72;
+
+// A code some tile has: 1 to 9 in each suit row, the seven honours, the eight flowers. Every
+// other code (0, 10 to 15 of a row, the rows' gaps, negative or large codes) names no tile.
+constexpr bool isTile(int code) {
+    const int number = code & 15;
+    return (code > 0 && code < 48 && number >= 1 && number <= 9) || (code >= kWhite && code <= kNorth) ||
+           (code >= kFirstFlower && code <= kLastFlower);
+}
 
 constexpr int kind(int code) { return (code >= kWhite && code <= kGreen) ? kDragons : (code >> 4) & 15; }
 // 1 to 9 for suits, 1 to 4 east to north, 1 to 3 white to green, 1 to 8 for flowers.

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "tiles/TileCode.h"
+
 class TileCounts {
 public:
     static constexpr int kCodes = 80;  // every code below 80; flowers end at 72
@@ -25,10 +27,6 @@ public:
     uint64_t key1() const { return key_[1]; }
 
 private:
-    static constexpr bool isTile(int code) {
-        int number = code & 15;
-        return (code < 48 && number >= 1 && number <= 9) || (code >= 49 && code <= 55) || (code >= 65 && code <= 72);
-    }
     // Dots and bamboo fill the first word, characters, honours and flowers the second.
     static constexpr int word(int code) { return code < 32 ? 0 : 1; }
     static constexpr int shift(int code) {
@@ -47,7 +45,7 @@ private:
     static constexpr Places places() {
         Places p{};
         for (int c = 0; c < kCodes; ++c)
-            p.at[c] = isTile(c) ? static_cast<uint8_t>(word(c) * 64 + shift(c)) : kNoPlace;
+            p.at[c] = TileCode::isTile(c) ? static_cast<uint8_t>(word(c) * 64 + shift(c)) : kNoPlace;
         return p;
     }
     void change(int code, int n) {

@@ -11,9 +11,11 @@
 #include "scoring/FanTable.h"
 #include "shell/GameApp.h"
 #include "shell/MainScene.h"
+#include "shell/StartLayer.h"
 #include "table/ActionPanel.h"
 #include "table/CNOutTips.h"
 #include "table/GameDice.h"
+#include "table/HandPayment.h"
 #include "table/Indice.h"
 #include "table/Number.h"
 #include "table/ScorePanel.h"
@@ -1245,9 +1247,7 @@ void ZandrelleDesk::huSparrow(Player* winnerPlayer, Sparrow* tile) {
 
     if (ziMo) {
         if (!fastMode) seatTips[size_t(w)]->playZimoAnimate();
-        addEarnInfo(w, 3 * (S + F) * B);
-        for (int seat = 0; seat < 4; ++seat)
-            if (seat != w) addEarnInfo(seat, -(S + F) * B);
+        pay(HandPayment::amounts(S, F, B, w, w, true), w);
         if (w == 0) {
             winCount += 1;
             ziMoCount += 1;
@@ -1276,11 +1276,7 @@ void ZandrelleDesk::huSparrow(Player* winnerPlayer, Sparrow* tile) {
         reorderChild(tile, 165);
         if (fastMode) tile->setPosition(target);
         else tile->runAction(eng::act::sequence({eng::act::delay(1.0f), eng::act::moveTo(0.3f, target)}));
-        addEarnInfo(w, (3 * S + F) * B);
-        for (int seat = 0; seat < 4; ++seat) {
-            if (seat == fangPaoSeat) addEarnInfo(seat, -(S + F) * B);
-            else if (seat != w) addEarnInfo(seat, -S * B);
-        }
+        pay(HandPayment::amounts(S, F, B, w, fangPaoSeat, false), w);
         if (w == 0) {
             winCount += 1;
         } else {
@@ -1294,6 +1290,13 @@ void ZandrelleDesk::huSparrow(Player* winnerPlayer, Sparrow* tile) {
     voice(winner, "hu");
     humanCanOut = false;
     afterNode(2.4f, &ZandrelleDesk::afterHu);
+}
+
+// The winner is paid first, then every other seat in seat order (also a seat paying nothing).
+void ZandrelleDesk::pay(const std::array<int, 4>& amounts, int winner) {
+    addEarnInfo(winner, amounts[size_t(winner)]);
+    for (int seat = 0; seat < 4; ++seat)
+        if (seat != winner) addEarnInfo(seat, amounts[size_t(seat)]);
 }
 
 void ZandrelleDesk::addEarnInfo(int seat, int amount) {
@@ -1480,5 +1483,7 @@ void ZandrelleDesk::closeGameResult() {
 }
 
 void ZandrelleDesk::showCoins(int coins) {
-    // The start menu arrives with the shell.
+    const GameApp* app = GameApp::getInstance();
+    if (app && app->mainScene && app->mainScene->startLayer && app->mainScene->startLayer->coinNumber)
+        app->mainScene->startLayer->coinNumber->setNumber(coins);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <atomic>
 #include <map>
 #include <string>
@@ -140,9 +141,10 @@ private:
     void abandonSearch();
     // The wall tile at a position from the index table, or null (and a log line) for -1.
     Sparrow* wallTile(int position);
-    // The start menu's coin counter, once the start menu exists.
+    // The start menu's coin counter shows seat 0's balance (once the start menu exists).
     void showCoins(int coins);
     void voice(const Player* player, const std::string& word);
+    void pay(const std::array<int, 4>& amounts, int winner);
     std::string roundText() const;
     void cutWindMarkers();
     eng::Vec2 meldSlot(const Player* player, int k) const;

@@ -122,7 +122,7 @@ TEST_F(HandFromTheMenu, CoinsOfAFinishedHandSurviveARestart) {
 
 // The window may close at any moment: the game ends cleanly (no crash, no leak, no stray worker)
 // and the coins of every finished hand are on disk.
-TEST_F(HandFromTheMenu, ClosingMidHandKeepsTheFinishedHandsCoins) {
+TEST_F(HandFromTheMenu, ClosingDuringADealASearchThreadOrAPanelKeepsTheCoins) {
     struct Moment {
         const char* name;
         std::function<bool(ZandrelleDesk*)> reached;

@@ -114,6 +114,15 @@ TEST_F(ShellLook, HeadlessPicturesOfTheShellScreens) {
         const eng::Headless::Pixel dim = game->headless.pixelAt(5, 5);
         EXPECT_NEAR(dim.r, bright.r * 130 / 255.0, 2);
         EXPECT_NEAR(dim.g, bright.g * 130 / 255.0, 2);
+        // During a hand: continue and back to menu instead of close.
+        tap(settings()->closeItem);
+        tap(start()->startItem);
+        advance(0.2f);
+        tap(rooms()->fan0Item);
+        advance(3);
+        tap(buttonItem(2));
+        advance(0.2f);
+        ASSERT_TRUE(game->headless.renderToPNG(out + "settings_hand_" + name + ".png"));
     }
 }
 

@@ -12,6 +12,15 @@ namespace {
 // first; with 9p drawn it discards the 9p. The human (seat 0) is then first to be offered it.
 const char* const kDealerThree = "123m 456m 789m 111s 5p";
 
+// Hand 4 with the human holding a pair of green dragons that seat 3 discards at once.
+TableDriver::Stack pungOffer() {
+    TableDriver::Stack stack;
+    stack.hands[0] = "Gr Gr 1p 5p 9p 2s 6s 3m 7m E S W N";
+    stack.hands[3] = kDealerThree;
+    stack.dealerDrawn = "Gr";
+    return stack;
+}
+
 struct Offered {
     const char* name;
     const char* humanHand;
@@ -73,11 +82,7 @@ TEST_F(Scenario, TheChowChooserOffersEveryChowAndTakesOnePress) {
 }
 
 TEST_F(Scenario, ADoubleTapOnAClaimButtonClaimsOnce) {
-    TableDriver::Stack stack;
-    stack.hands[0] = "Gr Gr 1p 5p 9p 2s 6s 3m 7m E S W N";
-    stack.hands[3] = kDealerThree;
-    stack.dealerDrawn = "Gr";
-    startHand(4, 0, stack);
+    startHand(4, 0, pungOffer());
     driver.policy.claim = [](const std::vector<std::string>&) { return std::string(); };  // the test presses
     ASSERT_TRUE(driver.runUntil([this] { return driver.claimBarReady(); }, 30));
     ASSERT_TRUE(driver.pressClaim("peng"));
@@ -134,10 +139,7 @@ TEST_F(Scenario, TheHumanDeclaresOnItsOwnTurn) {
 
 // A pung of the first discard, then the fourth tile drawn a round later: an added kong.
 TEST_F(Scenario, APungDrawnToFourBecomesAnAddedKong) {
-    TableDriver::Stack stack;
-    stack.hands[0] = "Gr Gr 1p 5p 9p 2s 6s 3m 7m E S W N";
-    stack.hands[3] = kDealerThree;
-    stack.dealerDrawn = "Gr";
+    TableDriver::Stack stack = pungOffer();
     stack.head = "Wh Rd Wh Gr";  // seats 1, 2 and 3 draw first, then the human
     startHand(4, 0, stack);
     driver.policy.claim = [this](const std::vector<std::string>& options) {
@@ -219,11 +221,7 @@ TEST_F(Scenario, AWinWithTooFewPointsIsRefused) {
 // Leaving for the menu while the bar offers a claim: the next hand shows no bar and a stale
 // press does nothing.
 TEST_F(Scenario, LeavingDuringAClaimOfferLeavesNothingLive) {
-    TableDriver::Stack stack;
-    stack.hands[0] = "Gr Gr 1p 5p 9p 2s 6s 3m 7m E S W N";
-    stack.hands[3] = kDealerThree;
-    stack.dealerDrawn = "Gr";
-    startHand(4, 0, stack);
+    startHand(4, 0, pungOffer());
     driver.policy.claim = [](const std::vector<std::string>&) { return std::string(); };
     ASSERT_TRUE(driver.runUntil([this] { return driver.claimBarReady(); }, 30));
     desk->pause();  // the settings panel opens

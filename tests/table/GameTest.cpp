@@ -4,22 +4,12 @@
 #include <cstdio>
 
 #include "ScenarioFixture.h"
+#include "table/HandPayment.h"
 #include "table/ScorePanel.h"
+#include "shell/StartLayer.h"
+#include "table/Number.h"
 
 namespace {
-
-// What the overview's payment rule gives each seat for a hand.
-std::array<int, 4> expectedEarns(const TableDriver::HandResult& r, int minimum, int stake) {
-    std::array<int, 4> earns{};
-    if (r.drawn) return earns;
-    const int S = minimum, F = r.points, B = stake, w = r.winner;
-    for (int seat = 0; seat < 4; ++seat) {
-        if (seat == w) continue;
-        earns[size_t(seat)] = r.selfDrawn ? -(S + F) * B : seat == r.discarder ? -(S + F) * B : -S * B;
-        earns[size_t(w)] -= earns[size_t(seat)];
-    }
-    return earns;
-}
 
 // Sixteen hands of room 4 with the human played by touch (taps, and drags in every other hand):
 // every payment as the rule says, and after the last hand the statistics banner with the game's
@@ -34,7 +24,8 @@ TEST_F(Scenario, ASixteenHandGamePlaysThrough) {
         const TableDriver::HandResult r = driver.playHand();
         ASSERT_TRUE(r.finished);
         EXPECT_EQ(desk->handCount, hand);
-        const std::array<int, 4> expected = expectedEarns(r, 4, 100);
+        const std::array<int, 4> expected =
+            r.drawn ? std::array<int, 4>{} : HandPayment::amounts(4, r.points, 100, r.winner, r.discarder, r.selfDrawn);
         for (int seat = 0; seat < 4; ++seat) EXPECT_EQ(r.earns[seat], expected[size_t(seat)]) << "seat " << seat;
         if (r.drawn) ++draws;
         else if (r.winner == 0) ++wins, selfDrawn += r.selfDrawn ? 1 : 0;
@@ -92,6 +83,29 @@ TEST_F(Scenario, ADrawnHandEndsWithTheDrawBanner) {
     table.headless.advance(0.5f);
     EXPECT_FALSE(desk->liuJuText->isVisible() && desk->liuJuText->getOpacity() > 0);
     EXPECT_FALSE(desk->liuJuTextEn->isVisible() && desk->liuJuTextEn->getOpacity() > 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The start menu's counter follows seat 0's balance through every payment.
+TEST(GameCoins, TheStartMenusCounterShowsTheHumansBalanceAfterAWin) {
+    HeadlessTable game({2208, 1242}, TEST_ASSET_DIR, HeadlessTable::Launch{""});
+    ASSERT_TRUE(game.launched);
+    TableDriver driver{game};
+    game.desk->autoPlay = true;
+    eng::seedRandom(3);
+    driver.chooseRoom(0);
+    TableDriver::HandResult r;
+    for (int hand = 0; hand < 10 && (r.drawn || r.earns[0] == 0); ++hand) {
+        if (hand > 0) driver.pressAgain();
+        r = driver.playHand();
+        ASSERT_TRUE(r.finished);
+    }
+    ASSERT_NE(r.earns[0], 0);
+    EXPECT_EQ(game.startLayer->coinNumber->number, eng::Settings::get().getIntegerForKey("score_0", 10000));
+    for (const std::string& f : driver.failures()) ADD_FAILURE() << f;
 }
 
 }  // namespace

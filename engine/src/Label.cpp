@@ -78,26 +78,30 @@ void Label::setMaxLineWidth(float width) { assignIfChanged(maxLineWidth_, width,
 
 void Label::setLineSpacing(float pixels) { assignIfChanged(lineSpacing_, pixels, dirty_); }
 
+TextStyle Label::style() const {
+    TextStyle style;
+    style.fontPath = resolveFontPath(fontFile_);
+    style.fallbackFontPaths = fallbackFontPaths(fontFile_);
+    style.fontSize = fontSize_;
+    style.color = textColor_;
+    style.outlineColor = outlineColor_;
+    style.outlineWidth = outlineWidth_;
+    style.hAlign = static_cast<int>(hAlign_);
+    style.wrapWidth = dimensions_.width > 0 ? dimensions_.width : maxLineWidth_;
+    style.lineSpacing = lineSpacing_;
+    return style;
+}
+
+// Laying out only measures: the text is rendered when it is first drawn, so a label that is
+// never on screen never costs its texture.
 void Label::layoutIfNeeded() const {
     if (!dirty_) return;
     dirty_ = false;
     safeRelease(rendered_);
+    textSize_ = Size();
     Backend* backend = Backend::current();
-    if (backend && !text_.empty()) {
-        TextStyle style;
-        style.fontPath = resolveFontPath(fontFile_);
-        style.fallbackFontPaths = fallbackFontPaths(fontFile_);
-        style.fontSize = fontSize_;
-        style.color = textColor_;
-        style.outlineColor = outlineColor_;
-        style.outlineWidth = outlineWidth_;
-        style.hAlign = static_cast<int>(hAlign_);
-        style.wrapWidth = dimensions_.width > 0 ? dimensions_.width : maxLineWidth_;
-        style.lineSpacing = lineSpacing_;
-        rendered_ = backend->renderText(text_, style);
-        safeRetain(rendered_);
-    }
-    Size size = rendered_ ? rendered_->getContentSize() : Size();
+    if (backend && !text_.empty() && !backend->measureText(text_, style(), textSize_)) textSize_ = Size();
+    Size size = textSize_;
     if (dimensions_.width > 0) size.width = dimensions_.width;
     if (dimensions_.height > 0) size.height = dimensions_.height;
     // The node's content size follows the text; layout is logically part of reading it.
@@ -116,15 +120,21 @@ void Label::visit(Renderer& renderer, const Affine& parentTransform) {
 
 void Label::draw(Renderer& renderer, const Affine& transform) {
     layoutIfNeeded();
-    if (!rendered_) return;
     const uint8_t opacity = getDisplayedOpacity();
-    if (opacity == 0) return;
+    if (opacity == 0 || textSize_.width <= 0 || textSize_.height <= 0) return;
     const Size box = Node::getContentSize();
-    const float w = float(rendered_->getPixelsWide()), h = float(rendered_->getPixelsHigh());
+    const float w = textSize_.width, h = textSize_.height;
     // The text sits at the top, middle or bottom of a box taller than it.
     float y = box.height - h;
     if (vAlign_ == TextVAlignment::Center) y = (box.height - h) / 2;
     if (vAlign_ == TextVAlignment::Bottom) y = 0;
+    if (renderer.clipsOut((transform * Affine::translation(0, y)).boundsOf(Size(w, h)))) return;
+    if (!rendered_) {
+        Backend* backend = Backend::current();
+        if (backend) rendered_ = backend->renderText(text_, style());
+        safeRetain(rendered_);
+        if (!rendered_) return;
+    }
     const Color3B c = getDisplayedColor();
     renderer.drawRect(rendered_, transform, Rect(0, y, w, h), {c.r, c.g, c.b, opacity});
 }

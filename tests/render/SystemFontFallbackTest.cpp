@@ -175,7 +175,13 @@ TEST_F(FallbackText, WrappingAndAlignmentMeasureTheFallbackGlyphs) {
         SCOPED_TRACE(align);
         const Surface aligned = render(kMixed, styleFor("Helvetica", 0, float(boxWidth), align));
         ASSERT_TRUE(aligned);
-        EXPECT_EQ(aligned->w, boxWidth);
+        // Left-aligned lines need no surface past their own width.
+        if (align == 0) {
+            EXPECT_GE(aligned->w, natural->w);
+            EXPECT_LE(aligned->w, boxWidth);
+        } else {
+            EXPECT_EQ(aligned->w, boxWidth);
+        }
         EXPECT_TRUE(samePixels(aligned.get(), {shifts[align], 0, shifts[align] + natural->w, aligned->h},
                                natural.get(), whole(natural.get())));
     }

@@ -6,6 +6,7 @@
 namespace eng {
 
 class Texture;
+struct TextStyle;
 
 enum class TextHAlignment { Left, Center, Right };
 enum class TextVAlignment { Top, Center, Bottom };
@@ -50,6 +51,7 @@ public:
 private:
     void markDirty() { dirty_ = true; }
     void layoutIfNeeded() const;
+    TextStyle style() const;
 
     std::string text_;
     std::string fontFile_;
@@ -63,7 +65,8 @@ private:
     float maxLineWidth_ = 0;
     float lineSpacing_ = 0;
     mutable bool dirty_ = true;
-    mutable Texture* rendered_ = nullptr;
+    mutable Size textSize_;              // of the rendered text, measured by the last layout
+    mutable Texture* rendered_ = nullptr;  // made when first drawn
 };
 
 }  // namespace eng

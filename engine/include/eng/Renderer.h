@@ -29,6 +29,9 @@ public:
     // Clip rectangle in frame coordinates; nests by intersection.
     virtual void pushClip(const Rect& frameRect) = 0;
     virtual void popClip() = 0;
+    // True when nothing of a frame rectangle lies inside the current clip, so drawing it would
+    // change no pixel: nodes skip such draws (and a label its text's rendering).
+    virtual bool clipsOut(const Rect& frameBounds) const { return false; }
 };
 
 }  // namespace eng

@@ -3,6 +3,7 @@
 #include "eng/Application.h"
 #include "eng/Director.h"
 #include "eng/Log.h"
+#include "eng/Sprite.h"
 
 namespace eng {
 
@@ -22,6 +23,13 @@ public:
 }  // namespace
 
 Backend* Backend::current() { return slot(); }
+
+bool Backend::measureText(const std::string& utf8, const TextStyle& style, Size& size) {
+    Texture* texture = renderText(utf8, style);
+    if (!texture) return false;
+    size = texture->getContentSize();
+    return true;
+}
 
 void Backend::install(std::unique_ptr<Backend> backend) {
     uninstall();

@@ -44,6 +44,9 @@ public:
     virtual Texture* placeholderTexture(const std::string& name) = 0;
     // Renders text into a new texture (autoreleased); null when the font cannot be opened.
     virtual Texture* renderText(const std::string& utf8, const TextStyle& style) = 0;
+    // The pixel size renderText would give, without rendering; false when the font cannot be
+    // opened. By default it renders and reads the size.
+    virtual bool measureText(const std::string& utf8, const TextStyle& style, Size& size);
     // The director's per-frame draw (clear, visit, present). Headless skips it: it draws only
     // when a picture is asked for, so stepping the clock costs no rendering.
     virtual void drawFrame(Scene* scene) = 0;

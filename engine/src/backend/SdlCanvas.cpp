@@ -94,7 +94,7 @@ void SdlCanvas::drawTriangles(const Texture* texture, const Vertex* vertices, in
 }
 
 void SdlCanvas::drawQuad(const Texture* texture, const Vertex quad[4]) {
-    if (softwareBlitter_ && texture && copyRectangleQuad(texture, quad)) return;
+    if (softwareBlitter_ && (texture ? copyRectangleQuad(texture, quad) : fillRectangleQuad(quad))) return;
     if (!beginBatch(texture)) return;
     const int base = static_cast<int>(vertices_.size());
     for (int i = 0; i < 4; ++i) addVertex(quad[i]);
@@ -164,6 +164,24 @@ bool SdlCanvas::copyRectangleQuad(const Texture* texture, const Vertex q[4]) {
     return true;
 }
 
+// A flat upright rectangle of one colour is a rectangle fill, which the software renderer blends
+// many times faster than the same two triangles.
+bool SdlCanvas::fillRectangleQuad(const Vertex q[4]) {
+    const Color4B c = q[0].color;
+    if (!(q[1].color == c && q[2].color == c && q[3].color == c)) return false;
+    const Vec2 s0{q[0].position.x, frameHeight_ - q[0].position.y}, s1{q[1].position.x, frameHeight_ - q[1].position.y},
+        s2{q[2].position.x, frameHeight_ - q[2].position.y}, s3{q[3].position.x, frameHeight_ - q[3].position.y};
+    const bool upright = s0.y == s1.y && s2.y == s3.y && s0.x == s3.x && s1.x == s2.x && s1.x > s0.x && s0.y > s3.y;
+    if (!upright) return false;
+    flush();
+    const int left = pixelEdge(s3.x), top = pixelEdge(s3.y);
+    const SDL_Rect dst{left, top, pixelEdge(s1.x) - left, pixelEdge(s1.y) - top};
+    if (dst.w <= 0 || dst.h <= 0) return true;
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRect(renderer_, &dst);
+    return true;
+}
+
 void SdlCanvas::flush() {
     if (!indices_.empty()) {
         SDL_RenderGeometry(renderer_, batchSdlTexture_, vertices_.data(), static_cast<int>(vertices_.size()),
@@ -190,6 +208,15 @@ void SdlCanvas::pushClip(const Rect& frameRect) {
     }
     clips_.push_back(r);
     applyClip();
+}
+
+bool SdlCanvas::clipsOut(const Rect& frameBounds) const {
+    if (clips_.empty()) return false;
+    const SDL_Rect& r = clips_.back();
+    // The clip is in whole pixels, y down.
+    const float top = frameHeight_ - frameBounds.maxY(), bottom = frameHeight_ - frameBounds.minY();
+    return r.w <= 0 || r.h <= 0 || frameBounds.maxX() <= float(r.x) || frameBounds.minX() >= float(r.x + r.w) ||
+           bottom <= float(r.y) || top >= float(r.y + r.h);
 }
 
 void SdlCanvas::popClip() {

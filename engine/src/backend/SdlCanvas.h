@@ -34,6 +34,7 @@ public:
     void drawQuad(const Texture* texture, const Vertex quad[4]) override;
     void pushClip(const Rect& frameRect) override;
     void popClip() override;
+    bool clipsOut(const Rect& frameBounds) const override;
     // Sends the pending batch to SDL.
     void flush();
 
@@ -49,6 +50,8 @@ private:
     // Draws an axis-aligned, unrotated quad of one colour with SDL_RenderCopy; false when the
     // quad is not one.
     bool copyRectangleQuad(const Texture* texture, const Vertex quad[4]);
+    // The same for an untextured rectangle: a fill.
+    bool fillRectangleQuad(const Vertex quad[4]);
     void addVertex(const Vertex& v);
     void applyClip();
 

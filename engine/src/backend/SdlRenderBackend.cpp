@@ -64,6 +64,13 @@ Texture* SdlRenderBackend::renderText(const std::string& utf8, const TextStyle& 
     return texture;
 }
 
+bool SdlRenderBackend::measureText(const std::string& utf8, const TextStyle& style, Size& size) {
+    int w = 0, h = 0;
+    if (!text_.measure(utf8, style, w, h)) return false;
+    size = Size(float(w), float(h));
+    return true;
+}
+
 void SdlRenderBackend::drawScene(Scene* scene) {
     if (!canvas_) return;
     float sx = 1, sy = 1;

@@ -17,6 +17,7 @@ public:
     Texture* loadTexture(const std::string& fullPath) override;
     Texture* placeholderTexture(const std::string& name) override;
     Texture* renderText(const std::string& utf8, const TextStyle& style) override;
+    bool measureText(const std::string& utf8, const TextStyle& style, Size& size) override;
 
     SDL_Renderer* renderer() const { return canvas_ ? canvas_->renderer() : nullptr; }
 

@@ -67,43 +67,19 @@ std::string trimRight(std::string s) {
     return s;
 }
 
-int textWidth(TTF_Font* font, const std::string& s) {
+int sizeWidth(TTF_Font* font, const std::string& s) {
     int w = 0, h = 0;
     if (s.empty() || TTF_SizeUTF8(font, s.c_str(), &w, &h) != 0) return 0;
     return w;
 }
 
-// A stretch of a line drawn with one face.
-struct Run {
-    TTF_Font* face;
-    std::string text;
-    int width;
-};
-
-// Cuts text where the drawing face changes. A character no face has goes to the first face,
-// which draws its missing-glyph box.
-std::vector<Run> splitRuns(const std::vector<TTF_Font*>& faces, const std::string& s) {
-    std::vector<Run> runs;
-    for (size_t i = 0; i < s.size();) {
-        const size_t start = i;
-        const uint32_t cp = decodeUtf8(s, i);
-        const auto has = std::find_if(faces.begin(), faces.end(),
-                                      [cp](TTF_Font* f) { return TTF_GlyphIsProvided32(f, cp) != 0; });
-        TTF_Font* face = has == faces.end() ? faces.front() : *has;
-        if (runs.empty() || runs.back().face != face) runs.push_back({face, {}, 0});
-        runs.back().text.append(s, start, i - start);
-    }
-    for (Run& run : runs) run.width = textWidth(run.face, run.text);
-    return runs;
-}
+using Run = TextRasterizer::Run;
 
 int lineWidth(const std::vector<Run>& runs) {
     int w = 0;
     for (const Run& run : runs) w += run.width;
     return w;
 }
-
-int textWidth(const std::vector<TTF_Font*>& faces, const std::string& s) { return lineWidth(splitRuns(faces, s)); }
 
 // Lines of several faces on one baseline: the highest ascent, the lowest bottom, the widest skip.
 struct LineMetrics {
@@ -133,6 +109,11 @@ std::vector<std::string> splitCodePoints(const std::string& s) {
 // Straight-alpha "over" of one colour with coverage alpha onto an ARGB8888 pixel.
 void blendOver(uint32_t& dst, Color4B color, unsigned alpha) {
     if (alpha == 0) return;
+    // Onto a clear pixel the blend is the colour itself at the coverage's alpha.
+    if (dst == 0) {
+        dst = (alpha << 24) | (uint32_t(color.r) << 16) | (uint32_t(color.g) << 8) | color.b;
+        return;
+    }
     const float sa = alpha / 255.0f;
     const float da = (dst >> 24) / 255.0f;
     const float oa = sa + da * (1 - sa);
@@ -185,7 +166,20 @@ TTF_Font* TextRasterizer::font(const std::string& path, int size) {
     const auto key = std::make_pair(path, size);
     auto it = fonts_.find(key);
     if (it != fonts_.end()) return it->second;
-    TTF_Font* opened = path.empty() ? nullptr : TTF_OpenFont(path.c_str(), size);
+    TTF_Font* opened = nullptr;
+    if (!path.empty()) {
+        // Glyphs are read from memory: a font file read through the file system costs a seek and a
+        // read for every glyph the cache misses.
+        auto file = fontFiles_.find(path);
+        if (file == fontFiles_.end()) {
+            size_t bytes = 0;
+            void* data = SDL_LoadFile(path.c_str(), &bytes);
+            file = fontFiles_.emplace(path, data ? std::string(static_cast<const char*>(data), bytes) : std::string()).first;
+            SDL_free(data);
+        }
+        if (!file->second.empty())
+            opened = TTF_OpenFontRW(SDL_RWFromConstMem(file->second.data(), int(file->second.size())), 1, size);
+    }
     if (!opened) log("text: cannot open font \"%s\": %s", path.c_str(), TTF_GetError());
     fonts_.emplace(key, opened);  // a failure is remembered too, so it is reported once
     return opened;
@@ -203,8 +197,47 @@ TextRasterizer::Faces TextRasterizer::faces(const TextStyle& style, int size) {
     return chain;
 }
 
-std::vector<std::string> TextRasterizer::layoutLines(const Faces& faces, const std::string& utf8,
-                                                     float wrapWidth) const {
+struct TextRasterizer::Layout {
+    std::vector<std::vector<Run>> lines;
+    Faces used;
+    LineMetrics metrics;
+    int outline = 0, step = 0, width = 0, height = 0;
+};
+
+// Cuts text where the drawing face changes. A character no face has goes to the first face,
+// which draws its missing-glyph box.
+std::vector<Run> TextRasterizer::splitRuns(const Faces& faces, const std::string& s) {
+    std::unordered_map<uint32_t, TTF_Font*>& known = chains_[faces].faceOf;
+    std::vector<Run> runs;
+    for (size_t i = 0; i < s.size();) {
+        const size_t start = i;
+        const uint32_t cp = decodeUtf8(s, i);
+        auto it = known.find(cp);
+        if (it == known.end()) {
+            const auto has = std::find_if(faces.begin(), faces.end(),
+                                          [cp](TTF_Font* f) { return TTF_GlyphIsProvided32(f, cp) != 0; });
+            it = known.emplace(cp, has == faces.end() ? faces.front() : *has).first;
+        }
+        if (runs.empty() || runs.back().face != it->second) runs.push_back({it->second, {}, 0});
+        runs.back().text.append(s, start, i - start);
+    }
+    for (Run& run : runs) run.width = sizeWidth(run.face, run.text);
+    return runs;
+}
+
+int TextRasterizer::textWidth(const Faces& faces, const std::string& s) { return lineWidth(splitRuns(faces, s)); }
+
+TextRasterizer::UnitWidth TextRasterizer::unitWidth(const Faces& faces, const std::string& unit) {
+    std::unordered_map<std::string, UnitWidth>& known = chains_[faces].units;
+    auto it = known.find(unit);
+    if (it == known.end()) it = known.emplace(unit, UnitWidth{textWidth(faces, trimRight(unit)), textWidth(faces, unit)}).first;
+    return it->second;
+}
+
+// Greedy filling: each line takes as many pieces as fit, at least one. A line's width only grows
+// as pieces are added, so the longest prefix that fits is found from an estimate (the sum of the
+// pieces' own widths) and settled with a few measurements of whole lines.
+std::vector<std::string> TextRasterizer::layoutLines(const Faces& faces, const std::string& utf8, float wrapWidth) {
     std::vector<std::string> lines;
     size_t start = 0;
     while (true) {
@@ -213,21 +246,38 @@ std::vector<std::string> TextRasterizer::layoutLines(const Faces& faces, const s
         if (wrapWidth <= 0) {
             lines.push_back(paragraph);
         } else {
-            std::string line;
+            // A word wider than the line is broken between its characters.
+            std::vector<std::string> pieces;
             for (const std::string& unit : breakUnits(paragraph)) {
-                // A word wider than the line is broken between its characters.
-                const bool tooWide = textWidth(faces, trimRight(unit)) > wrapWidth;
-                for (const std::string& piece : tooWide ? splitCodePoints(unit) : std::vector<std::string>{unit}) {
-                    const std::string candidate = line + piece;
-                    if (!line.empty() && textWidth(faces, trimRight(candidate)) > wrapWidth) {
-                        lines.push_back(trimRight(line));
-                        line = piece;
-                    } else {
-                        line = candidate;
-                    }
+                if (unitWidth(faces, unit).trimmed > wrapWidth) {
+                    for (std::string& c : splitCodePoints(unit)) pieces.push_back(std::move(c));
+                } else {
+                    pieces.push_back(unit);
                 }
             }
-            lines.push_back(trimRight(line));
+            const auto fits = [&](size_t from, size_t count) {
+                std::string line;
+                for (size_t k = from; k < from + count; ++k) line += pieces[k];
+                return textWidth(faces, trimRight(line)) <= wrapWidth;
+            };
+            for (size_t from = 0; from < pieces.size();) {
+                size_t count = 1;
+                float estimate = float(unitWidth(faces, pieces[from]).trimmed);
+                for (size_t k = from; k + 1 < pieces.size(); ++k) {
+                    const UnitWidth here = unitWidth(faces, pieces[k]);
+                    const float next = estimate + float(here.whole - here.trimmed + unitWidth(faces, pieces[k + 1]).trimmed);
+                    if (next > wrapWidth) break;
+                    estimate = next;
+                    ++count;
+                }
+                while (count > 1 && !fits(from, count)) --count;
+                while (from + count < pieces.size() && fits(from, count + 1)) ++count;
+                std::string line;
+                for (size_t k = from; k < from + count; ++k) line += pieces[k];
+                lines.push_back(trimRight(line));
+                from += count;
+            }
+            if (pieces.empty()) lines.push_back("");
         }
         if (end == std::string::npos) break;
         start = end + 1;
@@ -235,50 +285,70 @@ std::vector<std::string> TextRasterizer::layoutLines(const Faces& faces, const s
     return lines;
 }
 
-SDL_Surface* TextRasterizer::render(const std::string& utf8, const TextStyle& style) {
+bool TextRasterizer::layout(const std::string& utf8, const TextStyle& style, Layout& out) {
     const int size = std::max(1, static_cast<int>(std::lround(style.fontSize)));
     const Faces chain = faces(style, size);
-    if (chain.empty()) return nullptr;
-
-    std::vector<std::vector<Run>> lines;
-    Faces used{chain.front()};
+    if (chain.empty()) return false;
+    out.used = {chain.front()};
     for (const std::string& line : layoutLines(chain, utf8, style.wrapWidth)) {
-        lines.push_back(splitRuns(chain, line));
-        for (const Run& run : lines.back())
-            if (std::find(used.begin(), used.end(), run.face) == used.end()) used.push_back(run.face);
+        out.lines.push_back(splitRuns(chain, line));
+        for (const Run& run : out.lines.back())
+            if (std::find(out.used.begin(), out.used.end(), run.face) == out.used.end()) out.used.push_back(run.face);
     }
-    const LineMetrics metrics = lineMetrics(used);
-    const int outline = std::max(0, style.outlineWidth);
-    const int step = metrics.skip + static_cast<int>(std::lround(style.lineSpacing));
+    out.metrics = lineMetrics(out.used);
+    out.outline = std::max(0, style.outlineWidth);
+    out.step = out.metrics.skip + static_cast<int>(std::lround(style.lineSpacing));
     int widest = 1;
-    for (const auto& runs : lines) widest = std::max(widest, lineWidth(runs) + 2 * outline);
-    const int width = style.wrapWidth > 0 ? static_cast<int>(std::ceil(style.wrapWidth)) : widest;
-    const int height = std::max(1, static_cast<int>(lines.size() - 1) * step + metrics.height + 2 * outline);
+    for (const auto& runs : out.lines) widest = std::max(widest, lineWidth(runs) + 2 * out.outline);
+    out.width = widest;
+    if (style.wrapWidth > 0) {
+        out.width = static_cast<int>(std::ceil(style.wrapWidth));
+        // Left-aligned lines need no surface past the widest one; half a size more keeps any
+        // glyph that reaches past its advance.
+        if (style.hAlign == 0) out.width = std::min(out.width, widest + size / 2);
+    }
+    out.height = std::max(1, static_cast<int>(out.lines.size() - 1) * out.step + out.metrics.height + 2 * out.outline);
+    return true;
+}
 
-    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+bool TextRasterizer::measure(const std::string& utf8, const TextStyle& style, int& width, int& height) {
+    Layout l;
+    if (!layout(utf8, style, l)) return false;
+    width = l.width;
+    height = l.height;
+    return true;
+}
+
+SDL_Surface* TextRasterizer::render(const std::string& utf8, const TextStyle& style) {
+    Layout l;
+    if (!layout(utf8, style, l)) return nullptr;
+    const int width = l.width, outline = l.outline;
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, width, l.height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!target) return nullptr;
     SDL_FillRect(target, nullptr, 0);
 
-    // Top-left corner of each run's fill, every face's baseline on the line's.
+    // Top-left corner of each run's fill, every face's baseline on the line's. Alignment is
+    // within the wrapping width, which the surface of a left-aligned text may stop short of.
+    const int box = style.wrapWidth > 0 ? static_cast<int>(std::ceil(style.wrapWidth)) : width;
     struct Placed {
         const Run* run;
         int x, y;
     };
     std::vector<Placed> placed;
-    for (size_t i = 0; i < lines.size(); ++i) {
-        const int w = lineWidth(lines[i]) + 2 * outline;
-        int x = (style.hAlign == 1 ? (width - w) / 2 : style.hAlign == 2 ? width - w : 0) + outline;
-        const int top = static_cast<int>(i) * step + outline;
-        for (const Run& run : lines[i]) {
-            placed.push_back({&run, x, top + metrics.ascent - TTF_FontAscent(run.face)});
+    for (size_t i = 0; i < l.lines.size(); ++i) {
+        const int w = lineWidth(l.lines[i]) + 2 * outline;
+        int x = (style.hAlign == 1 ? (box - w) / 2 : style.hAlign == 2 ? box - w : 0) + outline;
+        const int top = static_cast<int>(i) * l.step + outline;
+        for (const Run& run : l.lines[i]) {
+            placed.push_back({&run, x, top + l.metrics.ascent - TTF_FontAscent(run.face)});
             x += run.width;
         }
     }
     // All rims before any fill, so no rim covers a neighbouring run's letters.
     if (outline > 0) {
-        for (TTF_Font* f : used) TTF_SetFontOutline(f, outline);
+        for (TTF_Font* f : l.used) TTF_SetFontOutline(f, outline);
         for (const Placed& p : placed) paintRun(target, *p.run, p.x - outline, p.y - outline, style.outlineColor);
-        for (TTF_Font* f : used) TTF_SetFontOutline(f, 0);
+        for (TTF_Font* f : l.used) TTF_SetFontOutline(f, 0);
     }
     for (const Placed& p : placed) paintRun(target, *p.run, p.x, p.y, style.color);
     return target;

@@ -59,7 +59,7 @@ void ShapeEvaluator::clearMemo() { lists_.clear(); }
 void ShapeEvaluator::forgetScores() {
     memoUsed_ = 0;
     if (++generation_ == kGenerations) {
-        std::fill(tags_.begin(), tags_.end(), 0);
+        std::fill(memo_.begin(), memo_.end(), Entry{});
         for (KnownMove* moves : {knownPairs_, knownChows_, knownTriplets_}) std::fill(moves, moves + kMostTiles, KnownMove{});
         generation_ = 1;
     }
@@ -259,16 +259,17 @@ float ShapeEvaluator::scoreMany(const State& state, int n, MeldTally& melds) {
     return best;
 }
 
-// A slot is taken in this generation when its tag's upper bits hold the generation; the low
+// A place is taken in this generation when its tag's upper bits hold the generation; the low
 // 8 bits, a piece of the hash, spare most key comparisons.
 const ShapeEvaluator::Entry* ShapeEvaluator::find(const State& state) const {
-    if (tags_.empty()) return nullptr;
-    const size_t mask = tags_.size() - 1;
+    if (memo_.empty()) return nullptr;
+    const size_t mask = memo_.size() - 1;
     const uint64_t h = hashKey(state.hand, state.chows);
     const uint32_t tag = generation_ << 8 | static_cast<uint32_t>(h >> 56);
     for (size_t i = h & mask;; i = (i + 1) & mask) {
-        if (tags_[i] >> 8 != generation_) return nullptr;
-        if (tags_[i] == tag && memo_[i].hand == state.hand && memo_[i].chows == state.chows) return &memo_[i];
+        const Entry& e = memo_[i];
+        if (e.tag >> 8 != generation_) return nullptr;
+        if (e.tag == tag && e.hand == state.hand && e.chows == state.chows) return &e;
     }
 }
 
@@ -277,23 +278,17 @@ void ShapeEvaluator::store(const State& state, float value) {
         if (memo_.size() >= kLargestMemo) {
             forgetScores();
         } else {
-            std::vector<Entry> old;
-            std::vector<uint32_t> oldTags;
+            std::vector<Entry> old(memo_.empty() ? kInitialMemo : memo_.size() * 2);
             old.swap(memo_);
-            oldTags.swap(tags_);
-            const size_t size = old.empty() ? kInitialMemo : old.size() * 2;
-            memo_.assign(size, Entry{});
-            tags_.assign(size, 0);
             memoUsed_ = 0;
-            for (size_t i = 0; i < old.size(); ++i)
-                if (oldTags[i] >> 8 == generation_) store(State{old[i].hand, old[i].chows, 0}, old[i].value);
+            for (const Entry& e : old)
+                if (e.tag >> 8 == generation_) store(State{e.hand, e.chows, 0}, e.value);
         }
     }
     const size_t mask = memo_.size() - 1;
     const uint64_t h = hashKey(state.hand, state.chows);
     size_t i = h & mask;
-    while (tags_[i] >> 8 == generation_) i = (i + 1) & mask;
-    tags_[i] = generation_ << 8 | static_cast<uint32_t>(h >> 56);
-    memo_[i] = Entry{state.hand, state.chows, value};
+    while (memo_[i].tag >> 8 == generation_) i = (i + 1) & mask;
+    memo_[i] = Entry{state.hand, state.chows, value, generation_ << 8 | static_cast<uint32_t>(h >> 56)};
     ++memoUsed_;
 }

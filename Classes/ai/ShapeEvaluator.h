@@ -44,10 +44,11 @@ private:
     // A remembered score. Within one call the sub-hand and its chows are enough: the tiles gone
     // are the call's list less the sub-hand, and with at most five of a code what the chows left
     // of them splits into triplets and pairs in one way only.
-    struct Entry {
+    struct alignas(32) Entry {
         uint64_t hand;
         uint64_t chows;
         float value;
+        uint32_t tag;  // the generation, and 8 bits of the key's hash
     };
     // The score of a whole list, kept until the next decision.
     struct Known {
@@ -104,7 +105,6 @@ private:
 
     std::vector<Known> lists_;
     std::vector<Entry> memo_;
-    std::vector<uint32_t> tags_;  // by memo slot: generation, and 8 bits of the key's hash
     size_t memoUsed_ = 0;
     uint32_t generation_ = 1;
 };

@@ -43,3 +43,56 @@ int countDisjointSets(const TileCounts& tiles) {
     for (int code = 48; code < TileCounts::kCodes; ++code) sets += tiles.count(code) / 3;
     return sets;
 }
+
+namespace {
+
+// One suit's numbers 1 to 9, less n of number `less`, split completely into sets.
+bool suitSplits(const TileCounts& tiles, int kind, int less = 0, int n = 0) {
+    int counts[12] = {};
+    int size = -n;
+    for (int r = 1; r <= 9; ++r) size += counts[r] = tiles[TileCode::make(kind, r)];
+    if (size % 3 != 0) return false;  // sets take three tiles each
+    counts[less] -= n;
+    for (int r = 1; r <= 9; ++r) {
+        const int chows = counts[r] % 3;
+        if (counts[r + 1] < chows || counts[r + 2] < chows) return false;
+        counts[r + 1] -= chows;
+        counts[r + 2] -= chows;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool splitsIntoSets(const TileCounts& tiles) { return SplitsWithout(tiles)(TileCode::kWhite, 0); }
+
+SplitsWithout::SplitsWithout(const TileCounts& tiles) : tiles_(tiles) {
+    // The count takes each code from 48 on as a group of its own, and sees no set in a suit
+    // row's codes that name no tile. Without such codes only the honours and flowers are held.
+    auto group = [&](int code) { badGroups_ += tiles[code] % 3 != 0; };
+    if (tiles.strays() == 0) {
+        for (int code = TileCode::kWhite; code <= TileCode::kNorth; ++code) group(code);
+        for (int code = TileCode::kFirstFlower; code <= TileCode::kLastFlower; ++code) group(code);
+    } else {
+        int highStrays = 0;
+        for (int code = 48; code < TileCounts::kCodes; ++code) {
+            group(code);
+            if (!TileCode::isTile(code)) highStrays += tiles[code];
+        }
+        rowStrays_ = tiles.strays() - highStrays;
+        badGroups_ += rowStrays_ > 0;
+    }
+    for (int kind = TileCode::kDots; kind <= TileCode::kCharacters; ++kind) {
+        suitSplits_[kind] = suitSplits(tiles, kind);
+        badGroups_ += !suitSplits_[kind];
+    }
+}
+
+bool SplitsWithout::operator()(int code, int n) const {
+    const int held = tiles_[code], left = held - n;
+    if (code >= 48) return badGroups_ - (held % 3 != 0) + (left % 3 != 0) == 0;
+    if (!TileCode::isTile(code)) return badGroups_ - (rowStrays_ > 0) + (rowStrays_ - n > 0) == 0;
+    const int kind = TileCode::kind(code);
+    if (badGroups_ - !suitSplits_[kind] > 0) return false;
+    return suitSplits(tiles_, kind, TileCode::value(code), n);
+}

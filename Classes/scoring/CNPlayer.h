@@ -149,11 +149,13 @@ public:
     int totalFan = 0;
 
 private:
-    // Every tile of the hand, the melds and extra names a tile; otherwise one log line.
-    bool holdsOnlyTiles(const char* caller, const Sparrow* extra) const;
-    // getSparrowType and getFan once the hand is known to hold only tiles.
-    void decompose();
-    void evaluate();
+    // Every tile of the hand, the melds and extra (counted in counts) names a tile; otherwise
+    // one log line.
+    bool holdsOnlyTiles(const char* caller, const Sparrow* extra, const TileCounts& counts) const;
+    // getSparrowType and getFan once the hand is known to hold only tiles, given the hand and
+    // the winning tile as counts.
+    void decompose(TileCounts counts);
+    void evaluate(const TileCounts& counts);
     // The snapshot the pattern tests read: taken once by getFan, or afresh for a test called
     // on its own.
     const ScoringHand& scoringHand();
@@ -162,4 +164,7 @@ private:
 
     ScoringHand scoringHand_;
     bool evaluating_ = false;
+    eng::RefVector<TypeContainer> madeRecords_;  // every record decompositions made, for reuse
+    std::vector<Sparrow*> orderedTiles_;         // the hand and the winning tile, ascending
+    std::vector<int> orderedCodes_;              // their codes
 };

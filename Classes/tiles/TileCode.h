@@ -45,4 +45,15 @@ constexpr bool isOrphan(int code) {
 }
 constexpr int make(int kindOfSuit, int number) { return kindOfSuit * 16 + number; }
 
+// Every code a tile has, ascending: the suits' 1 to 9, the honours, the flowers.
+constexpr int kAll[42] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  17, 18, 19, 20, 21, 22, 23, 24, 25, 33, 34, 35,
+                          36, 37, 38, 39, 40, 41, 49, 50, 51, 52, 53, 54, 55, 65, 66, 67, 68, 69, 70, 71, 72};
+constexpr bool listsEveryTile() {
+    int k = 0;
+    for (int c = 0; c < 80; ++c)
+        if (isTile(c) && (k == 42 || kAll[k++] != c)) return false;
+    return k == 42;
+}
+static_assert(listsEveryTile(), "kAll holds the codes isTile accepts");
+
 }  // namespace TileCode

@@ -20,6 +20,8 @@ public:
     // Unchecked read for loops over 0..kCodes-1.
     int operator[](int code) const { return counts_[code]; }
     int size() const { return size_; }
+    // Tiles counted under codes that name no tile.
+    int strays() const { return strays_; }
     void add(int code, int n = 1) { change(code, n); }
     void remove(int code, int n = 1) { change(code, -n); }
 
@@ -55,9 +57,11 @@ private:
         size_ += n;
         const int at = kPlaces.at[code];
         if (at != kNoPlace) key_[at >> 6] += static_cast<uint64_t>(static_cast<int64_t>(n)) << (at & 63);
+        else strays_ += n;
     }
 
     uint8_t counts_[kCodes] = {};
     int size_ = 0;
+    int strays_ = 0;
     uint64_t key_[2] = {0, 0};
 };

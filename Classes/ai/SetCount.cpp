@@ -67,23 +67,24 @@ bool suitSplits(const TileCounts& tiles, int kind, int less = 0, int n = 0) {
 bool splitsIntoSets(const TileCounts& tiles) { return SplitsWithout(tiles)(TileCode::kWhite, 0); }
 
 SplitsWithout::SplitsWithout(const TileCounts& tiles) : tiles_(tiles) {
-    // The count takes each code from 48 on as a group of its own, and sees no set in a suit
-    // row's codes that name no tile. Without such codes only the honours and flowers are held.
-    auto group = [&](int code) { badGroups_ += tiles[code] % 3 != 0; };
-    if (tiles.strays() == 0) {
-        for (int code = TileCode::kWhite; code <= TileCode::kNorth; ++code) group(code);
-        for (int code = TileCode::kFirstFlower; code <= TileCode::kLastFlower; ++code) group(code);
-    } else {
-        int highStrays = 0;
-        for (int code = 48; code < TileCounts::kCodes; ++code) {
-            group(code);
-            if (!TileCode::isTile(code)) highStrays += tiles[code];
+    // One pass over the codes held. The count takes each code from 48 on as a group of its own,
+    // and sees no set in a suit row's codes that name no tile; a suit without tiles splits and
+    // one whose numbers come to no multiple of three tiles does not, as suitSplits would find.
+    int suitSize[3] = {};
+    int highStrays = 0;
+    tiles.forEachHeld([&](int code) {
+        const int n = tiles[code];
+        if (code >= 48) {
+            badGroups_ += n % 3 != 0;
+            if (!TileCode::isTile(code)) highStrays += n;
+        } else if (TileCode::isTile(code)) {
+            suitSize[TileCode::kind(code)] += n;
         }
-        rowStrays_ = tiles.strays() - highStrays;
-        badGroups_ += rowStrays_ > 0;
-    }
+    });
+    rowStrays_ = tiles.strays() - highStrays;
+    badGroups_ += rowStrays_ > 0;
     for (int kind = TileCode::kDots; kind <= TileCode::kCharacters; ++kind) {
-        suitSplits_[kind] = suitSplits(tiles, kind);
+        suitSplits_[kind] = suitSize[kind] == 0 || (suitSize[kind] % 3 == 0 && suitSplits(tiles, kind));
         badGroups_ += !suitSplits_[kind];
     }
 }

@@ -233,6 +233,15 @@ struct FanSet {
     }
 };
 
+// One step as the evaluation runs it: the test, the pattern it sets, the step's place in
+// kSteps and whether it runs only after the step before it held.
+struct Scheduled {
+    Test test;
+    int16_t pattern;
+    int16_t place;
+    bool afterPrevious;
+};
+
 // The evaluation by pattern index, looked up through fanMap once the table has filled it; each
 // exclusion rule's patterns as one set, cleared at once as the rule would clear them one by one.
 struct Plan {
@@ -240,29 +249,17 @@ struct Plan {
     int rule[kExclusionCount];
     FanSet cleared[kExclusionCount];
     uint64_t ruleOf[kFanCount] = {};  // bit r for the rule of this pattern
-    // By what the records hold: the steps with a pattern whose needs that meets, in order.
+    // By what the records hold: the steps with a pattern whose needs that meets, in order. Made
+    // for every holds the evaluation forms: up to four runs and up to four triplets, each as
+    // its low bits, with any of the other bits.
     static constexpr int kHolds = 1 << 11;
-    std::vector<uint8_t> runnable[kHolds];
-    bool scheduled[kHolds] = {};
-    const std::vector<uint8_t>& steps(Needs holds) {
-        if (!scheduled[holds]) {
-            for (int i = 0; i < kStepCount; ++i)
-                if (step[i] >= 0 && (kSteps[i].needs & ~holds) == 0) runnable[holds].push_back(static_cast<uint8_t>(i));
-            scheduled[holds] = true;
-        }
-        return runnable[holds];
-    }
+    std::vector<Scheduled> runnable[kHolds];
+    const std::vector<Scheduled>& steps(Needs holds) const { return runnable[holds]; }
 };
 static_assert(kExclusionCount <= 64, "a rule's place fits in Plan::ruleOf");
 
-Plan* evaluationPlan() {
-    static Plan plan;
-    static bool ready = false;
-    if (ready) return &plan;
-    if (fanMap.size() != kFanCount) {
-        eng::log("番种表尚未填好");
-        return nullptr;
-    }
+Plan makePlan() {
+    Plan plan;
     for (int i = 0; i < kStepCount; ++i) plan.step[i] = fanIndex(kSteps[i].name);
     for (int r = 0; r < kExclusionCount; ++r) {
         plan.rule[r] = fanIndex(kExclusions[r].name);
@@ -270,7 +267,24 @@ Plan* evaluationPlan() {
         for (const char* name : kExclusions[r].cleared)
             if (name && fanIndex(name) >= 0) plan.cleared[r].set(fanIndex(name));
     }
-    ready = true;
+    for (int runsHeld = 0; runsHeld <= 4; ++runsHeld)
+        for (int tripletsHeld = 0; tripletsHeld <= 4; ++tripletsHeld)
+            for (Needs others = 0; others < 8; ++others) {
+                const Needs holds = ((1u << runsHeld) - 1) | ((1u << tripletsHeld) - 1) << 4 | others << 8;
+                for (int i = 0; i < kStepCount; ++i)
+                    if (plan.step[i] >= 0 && (kSteps[i].needs & ~holds) == 0)
+                        plan.runnable[holds].push_back({kSteps[i].test, static_cast<int16_t>(plan.step[i]),
+                                                        static_cast<int16_t>(i), kSteps[i].afterPrevious});
+            }
+    return plan;
+}
+
+Plan* evaluationPlan() {
+    if (fanMap.size() != kFanCount) {
+        eng::log("番种表尚未填好");
+        return nullptr;
+    }
+    static Plan plan = makePlan();  // made once, by the first evaluation after the table is full
     return &plan;
 }
 
@@ -315,8 +329,9 @@ bool CNPlayer::canHu(Sparrow* s) {
     if (counts[0]) return false;  // a code that names no tile: no hand holds it
     // A pair of any code whose rest the brain's set count uses up completely.
     const SplitsWithout splitsWithout(counts);
-    for (int c = 1; c < kSlots; ++c)
-        if (counts[c] >= 2 && splitsWithout(c, 2)) return true;
+    bool pairAndSets = false;
+    counts.forEachHeld([&](int c) { pairAndSets = pairAndSets || (counts[c] >= 2 && splitsWithout(c, 2)); });
+    if (pairAndSets) return true;
     if (standing != 14) return false;
     return ScoringHand::qiDui(counts) || ScoringHand::quanBuKao(counts) || ScoringHand::zuHeLong(counts) ||
            ScoringHand::shiSanYao(counts) || ScoringHand::qiXingBuKao(counts);
@@ -457,10 +472,11 @@ void CNPlayer::decompose(TileCounts counts) {
     // sort, on the codes read once. The table keeps the hand in order, and then only the tile
     // put last ever moves: every other comparison finds the later tile no lower. Tiles of one
     // code stand together in w; splits take them front first.
-    std::vector<Sparrow*>& w = orderedTiles_;
+    // Working lists shared by all players of the thread: they stay warm from hand to hand.
+    static thread_local std::vector<Sparrow*> w;
+    static thread_local std::vector<int> codes;
     w.assign(hand.begin(), hand.end());
     w.push_back(winningSparrow);
-    std::vector<int>& codes = orderedCodes_;
     codes.resize(w.size());
     for (size_t i = 0; i < w.size(); ++i) codes[i] = w[i]->code;
     const size_t last = w.size() - 1;
@@ -487,7 +503,10 @@ void CNPlayer::decompose(TileCounts counts) {
     // filled again where nothing else holds them.
     size_t made = 0;
     const SplitsWithout splitsWithout(counts);
-    for (int p : TileCode::kAll) {  // the hand holds tile codes only (see holdsOnlyTiles)
+    int held[kSlots], heldCount = 0;  // tile codes only (see holdsOnlyTiles), ascending
+    counts.forEachHeld([&](int c) { held[heldCount++] = c; });
+    for (int i = 0; i < heldCount; ++i) {
+        const int p = held[i];
         // Most pairs leave a rest with no split at all.
         if (counts[p] < 2 || !splitsWithout(p, 2)) continue;
         counts.remove(p, 2);
@@ -525,7 +544,8 @@ void CNPlayer::decompose(TileCounts counts) {
 // ---------------------------------------------------------------- evaluation
 
 const ScoringHand& CNPlayer::scoringHand() {
-    if (!evaluating_) scoringHand_.load(*this);
+    if (evaluating_) return *evaluating_;
+    scoringHand_.load(*this);
     return scoringHand_;
 }
 
@@ -540,24 +560,31 @@ void CNPlayer::evaluate(const TileCounts& counts) {
     Plan* plan = evaluationPlan();
     if (!plan) return;
 
-    scoringHand_.load(*this, counts);
-    evaluating_ = true;
-    const int mostRuns = std::min(scoringHand_.mostRuns(), 4), mostTriplets = std::min(scoringHand_.mostTriplets(), 4);
+    // The snapshot is taken into one shared by all players of the thread, which stays warm from
+    // hand to hand, unless an evaluation under way holds it.
+    static thread_local ScoringHand shared;
+    static thread_local bool sharedInUse = false;
+    const bool useShared = !sharedInUse;
+    ScoringHand& h = useShared ? shared : scoringHand_;
+    sharedInUse = true;
+    h.load(*this, counts);
+    evaluating_ = &h;
+    const int mostRuns = std::min(h.mostRuns(), 4), mostTriplets = std::min(h.mostTriplets(), 4);
     const Needs holds = ((1u << mostRuns) - 1) | ((1u << mostTriplets) - 1) << 4 |
-                        (scoringHand_.honourGroups() ? kHonourGroup : 0) | (gangArray.empty() ? 0 : kKong) |
-                        (scoringHand_.honourTiles() ? kHonourTile : 0);
+                        (h.honourGroups() ? kHonourGroup : 0) | (gangArray.empty() ? 0 : kKong) |
+                        (h.honourTiles() ? kHonourTile : 0);
     FanSet scored;
     // A step left off the schedule answers no; a step after the previous one runs only when that
     // one ran and held.
     bool previous = false;
     int last = -1;
-    for (const uint8_t i : plan->steps(holds)) {
-        const Step& step = kSteps[i];
-        previous = (!step.afterPrevious || (last == i - 1 && previous)) && step.test(*this, scoringHand_);
-        last = i;
-        if (previous) fanFlags[plan->step[i]] = 1, scored.set(plan->step[i]);
+    for (const Scheduled& step : plan->steps(holds)) {
+        previous = (!step.afterPrevious || (last == step.place - 1 && previous)) && step.test(*this, h);
+        last = step.place;
+        if (previous) fanFlags[step.pattern] = 1, scored.set(step.pattern);
     }
-    evaluating_ = false;
+    evaluating_ = nullptr;
+    if (useShared) sharedInUse = false;
 
     // The rules of the scored patterns, in the rules' order; one cleared by an earlier rule no
     // longer applies.

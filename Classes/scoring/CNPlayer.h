@@ -156,15 +156,13 @@ private:
     // the winning tile as counts.
     void decompose(TileCounts counts);
     void evaluate(const TileCounts& counts);
-    // The snapshot the pattern tests read: taken once by getFan, or afresh for a test called
-    // on its own.
+    // The snapshot the pattern tests read: the one taken for the evaluation under way, or one
+    // taken afresh for a test called on its own.
     const ScoringHand& scoringHand();
     // The hand plus one tile, by code.
     TileCounts countWithTile(Sparrow* s) const;
 
-    ScoringHand scoringHand_;
-    bool evaluating_ = false;
+    ScoringHand scoringHand_;                    // for the tests called on their own
+    const ScoringHand* evaluating_ = nullptr;    // the evaluation's snapshot while it runs
     eng::RefVector<TypeContainer> madeRecords_;  // every record decompositions made, for reuse
-    std::vector<Sparrow*> orderedTiles_;         // the hand and the winning tile, ascending
-    std::vector<int> orderedCodes_;              // their codes
 };

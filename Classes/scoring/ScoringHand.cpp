@@ -73,15 +73,15 @@ bool inGroup(int rank, int group) { return rank >= 1 && rank <= 9 && (rank - 1) 
 // The group assignments to the three suits (dots, bamboo, characters), each group once.
 constexpr int kAssignments[6][3] = {{0, 1, 2}, {0, 2, 1}, {1, 0, 2}, {1, 2, 0}, {2, 0, 1}, {2, 1, 0}};
 
-// The assignment whose nine tiles are all present, or -1.
+// The assignment whose nine tiles are all present, or -1. Each suit's held numbers as a bit
+// set, tested against each group's three numbers at once.
 int knittedStraight(const TileCounts& counts) {
-    for (int a = 0; a < 6; ++a) {
-        bool all = true;
-        for (int suit = 0; suit < 3 && all; ++suit)
-            for (int r = kAssignments[a][suit] + 1; r <= 9 && all; r += 3)
-                all = counts[kSuitBase[suit] + r - 1] > 0;
-        if (all) return a;
-    }
+    constexpr unsigned kGroup[3] = {1u << 1 | 1u << 4 | 1u << 7, 1u << 2 | 1u << 5 | 1u << 8,
+                                    1u << 3 | 1u << 6 | 1u << 9};
+    const unsigned held[3] = {counts.rowHeld(kDots), counts.rowHeld(kBamboo), counts.rowHeld(kCharacters)};
+    auto has = [&](int suit, int group) { return (held[suit] & kGroup[group]) == kGroup[group]; };
+    for (int a = 0; a < 6; ++a)
+        if (has(0, kAssignments[a][0]) && has(1, kAssignments[a][1]) && has(2, kAssignments[a][2])) return a;
     return -1;
 }
 
@@ -161,9 +161,9 @@ void ScoringHand::load(const CNPlayer& player, const TileCounts& handWithTile) {
     concealedSize_ = counts_.size();
     // Counted by slot, the hand holds tile codes and, for codes that name none, slot 0.
     present_.clear();
-    if (counts_[0]) present_.push_back(0);
-    for (int c : TileCode::kAll)
-        if (counts_[c]) present_.push_back(c);
+    counts_.forEachHeld([this](int c) {
+        if (c == 0 || TileCode::isTile(c)) present_.push_back(c);
+    });
 
     chis_.clear();
     pengs_.clear();
@@ -304,7 +304,14 @@ int ScoringHand::concealedKongs() const {
 
 void ScoringHand::FirstTiles::add(int c) {
     code[n++] = c;
-    if (suited(c)) values[kindOf(c)] |= 1u << (valueOf(c) & 15);
+    const bool tile = TileCode::isTile(c);
+    tilesOnly = tilesOnly && tile;
+    suitTilesOnly = suitTilesOnly && tile && suited(c);
+    if (suited(c)) {
+        const unsigned bit = 1u << (valueOf(c) & 15);
+        suitTileTwice = suitTileTwice || (values[kindOf(c)] & bit) != 0;
+        values[kindOf(c)] |= bit;
+    }
 }
 
 int ScoringHand::FirstTiles::occurrences(int c) const { return static_cast<int>(std::count(code, code + n, c)); }
@@ -329,6 +336,16 @@ bool ScoringHand::FirstTiles::threeSuits(int step) const {
 }
 
 bool ScoringHand::FirstTiles::stepRun(int length) const {
+    // A suit tile c + k is the number k higher in the same suit, or no tile at all once past
+    // nine, so among tiles the run is length bits in a row of one suit's set.
+    if (tilesOnly) {
+        for (const unsigned m : values) {
+            unsigned run = m;
+            for (int k = 1; k < length; ++k) run &= m >> k;
+            if (run) return true;
+        }
+        return false;
+    }
     for (int i = 0; i < n; ++i) {
         if (!suited(code[i])) continue;
         bool all = true;
@@ -340,16 +357,11 @@ bool ScoringHand::FirstTiles::stepRun(int length) const {
 
 // ---------------------------------------------------------------- special shapes
 
-// Seven couples take fourteen tiles; without codes that name no tile only tile codes are held.
+// Seven couples take fourteen tiles.
 bool ScoringHand::qiDui(const TileCounts& counts) {
     if (counts.size() < 14) return false;
     int couples = 0;
-    auto couplesOf = [&](int c) { couples += counts[c] == 2 ? 1 : counts[c] == 4 ? 2 : 0; };
-    if (counts.strays() == 0) {
-        for (int c : TileCode::kAll) couplesOf(c);
-    } else {
-        for (int c = 0; c < kSlots; ++c) couplesOf(c);
-    }
+    counts.forEachHeld([&](int c) { couples += counts[c] == 2 ? 1 : counts[c] == 4 ? 2 : 0; });
     return couples == 7;
 }
 
@@ -369,9 +381,10 @@ namespace {
 // A suit tile or honour held more than once: no knitted shape holds one (the flowers, which the
 // knitted shapes do not look at, aside).
 bool holdsTwice(const TileCounts& counts) {
-    for (int c : TileCode::kAll)
-        if (c < TileCode::kFirstFlower && counts[c] > 1) return true;
-    return false;
+    bool twice = false;
+    counts.forEachHeld(
+        [&](int c) { twice = twice || (c < TileCode::kFirstFlower && TileCode::isTile(c) && counts[c] > 1); });
+    return twice;
 }
 
 }  // namespace
@@ -668,6 +681,11 @@ bool ScoringHand::isYiSeSanTongShun() const {
 bool ScoringHand::isQingLong() const {
     return anyRecord([](const Record& r) {
         const FirstTiles& s = r.runs;
+        if (s.suitTilesOnly) {  // see isLianLiu
+            for (const unsigned m : s.values)
+                if ((m & m >> 3 & m >> 6) != 0) return true;
+            return false;
+        }
         for (int i = 0; i < s.n; ++i)
             if (s.has(s.code[i] + 3) && s.has(s.code[i] + 6)) return true;
         return false;
@@ -690,6 +708,11 @@ bool ScoringHand::isSanSeShuangLongHui() const {
 bool ScoringHand::isYiSeSanBuGao() const {
     return anyRecord([](const Record& r) {
         const FirstTiles& s = r.runs;
+        if (s.tilesOnly) {  // see stepRun
+            for (const unsigned m : s.values)
+                if (((m & m >> 1 & m >> 2) | (m & m >> 2 & m >> 4)) != 0) return true;
+            return false;
+        }
         for (int i = 0; i < s.n; ++i) {
             const int c = s.code[i];
             if (!suited(c)) continue;
@@ -718,6 +741,7 @@ bool ScoringHand::isPingHe() const {
 bool ScoringHand::isYiBanGao() const {
     return anyRecord([](const Record& r) {
         const FirstTiles& s = r.runs;
+        if (s.tilesOnly) return s.suitTileTwice;
         for (int i = 0; i < s.n; ++i)
             if (suited(s.code[i]) && s.occurrences(s.code[i]) >= 2) return true;
         return false;
@@ -727,6 +751,8 @@ bool ScoringHand::isYiBanGao() const {
 bool ScoringHand::isXiXiangFeng() const {
     return anyRecord([](const Record& r) {
         const FirstTiles& s = r.runs;
+        const unsigned* v = s.values;
+        if (s.tilesOnly) return ((v[0] & v[1]) | (v[0] & v[2]) | (v[1] & v[2])) != 0;
         for (int i = 0; i < s.n; ++i)
             for (int j = i + 1; j < s.n; ++j)
                 if (suited(s.code[i]) && suited(s.code[j]) && valueOf(s.code[i]) == valueOf(s.code[j]) &&
@@ -739,6 +765,9 @@ bool ScoringHand::isXiXiangFeng() const {
 bool ScoringHand::isLianLiu() const {
     return anyRecord([](const Record& r) {
         const FirstTiles& s = r.runs;
+        // Among suit tiles alone c + 3 is three numbers up in the same suit (see stepRun).
+        if (s.suitTilesOnly) return ((s.values[0] & s.values[0] >> 3) | (s.values[1] & s.values[1] >> 3) |
+                                     (s.values[2] & s.values[2] >> 3)) != 0;
         for (int i = 0; i < s.n; ++i)
             if (s.has(s.code[i] + 3)) return true;
         return false;
@@ -756,6 +785,8 @@ bool ScoringHand::isLaoShaoFu() const {
 
 bool ScoringHand::isYiSeSiBuGao() const {
     if (!hasWinning_ || !pengs_.empty() || !gangs_.empty()) return false;
+    // Every shape below takes twelve tiles of one suit, which the full list by kind counts.
+    if (std::max({kindCounts_[kDots], kindCounts_[kBamboo], kindCounts_[kCharacters]}) < 12) return false;
     TileCounts all = counts_;
     int codes[kSlots];
     int codeCount = 0;
@@ -855,6 +886,7 @@ bool ScoringHand::isShuangTongKe() const {
         const FirstTiles& t = r.triplets;
         const unsigned* v = t.values;
         if (((v[0] & v[1]) | (v[0] & v[2]) | (v[1] & v[2])) != 0) return true;
+        if (t.tilesOnly) return t.suitTileTwice;
         for (int i = 0; i < t.n; ++i)
             if (suited(t.code[i]) && t.occurrences(t.code[i]) > 1) return true;
         return false;

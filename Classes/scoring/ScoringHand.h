@@ -24,6 +24,10 @@ public:
         int code[12];
         int n = 0;
         unsigned values[3] = {};
+        // Every code added names a tile; and a suit tile; some suit tile was added twice. While
+        // only tiles are added, each suit tile has a bit of its own in values, so tests on the
+        // codes can be asked of the bit sets.
+        bool tilesOnly = true, suitTilesOnly = true, suitTileTwice = false;
         void add(int c);
         int occurrences(int c) const;
         bool has(int c) const { return occurrences(c) > 0; }

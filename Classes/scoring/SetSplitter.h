@@ -44,19 +44,12 @@ template <class Visit>
 void SetSplitter::forEachSplit(const TileCounts& counts, Visit&& visit) {
     const int tiles = counts.size();
     if (tiles % 3 != 0 || tiles > 12 || counts[0]) return;
-    uint8_t work[TileCounts::kCodes];
+    uint8_t work[TileCounts::kCodes] = {};
     Held held{{}, 0};
-    auto take = [&](int c) {
+    counts.forEachHeld([&](int c) {
         work[c] = static_cast<uint8_t>(counts[c]);
-        if (counts[c] && c > 0 && held.count < 12) held.codes[held.count++] = c;
-    };
-    // Without codes that name no tile only tile codes are held.
-    if (counts.strays() == 0) {
-        for (int c = 0; c < TileCounts::kCodes; ++c) work[c] = 0;
-        for (int c : TileCode::kAll) take(c);
-    } else {
-        for (int c = 0; c < TileCounts::kCodes; ++c) take(c);
-    }
+        if (c > 0 && held.count < 12) held.codes[held.count++] = c;
+    });
     Split split{};
     withTriplets(work, held, 0, split, visit);
 }

@@ -11,3 +11,8 @@ if(BUILD_TESTING AND TARGET zandrelle AND XVFB_PROGRAM)
            COMMAND bash ${CMAKE_SOURCE_DIR}/tests/render/quit_with_display.sh $<TARGET_FILE:zandrelle> ${ASSET_DIR})
   set_tests_properties(DesktopRun.QuitsPromptlyWhenToldToAndWhenTheDisplayGoes PROPERTIES TIMEOUT 300)
 endif()
+
+# The test-entry tests run the executable too.
+if(TARGET spare_tests AND TARGET zandrelle)
+  add_dependencies(spare_tests zandrelle)
+endif()

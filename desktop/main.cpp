@@ -1,9 +1,53 @@
-#include <cstdio>
+#include <stdlib.h>
 
+#include <cstdio>
+#include <filesystem>
+
+#include "regional/QuickTestGame.h"
+#include "regional/TestScene.h"
 #include "shell/GameApp.h"
 
+namespace {
+
+// The game, and the maintainer's two test entries, which no button opens: after the normal
+// launch, so that the main scene and its table exist.
+class DesktopGame : public GameApp {
+public:
+    explicit DesktopGame(const eng::RunOptions& options) : options_(options) {}
+    ~DesktopGame() override { eng::safeRelease(quickGame_); }
+
+    bool applicationDidFinishLaunching() override {
+        if (!GameApp::applicationDidFinishLaunching()) return false;
+        if (options_.testScene) {
+            // Pushed over the main scene: the pattern evaluation reads the table.
+            TestScene* scene = TestScene::create();
+            if (!scene) return false;
+            scene->loadPlayers();
+            eng::Director::get().pushScene(scene);
+        }
+        if (options_.quickGameHands > 0) {
+            quickGame_ = QuickTestGame::create(options_.quickGameHands);
+            if (!quickGame_) return false;
+            quickGame_->retain();
+            quickGame_->allPlayed = [this] {
+                std::printf("hands: %d won: %d drawn: %d\n", quickGame_->played(), quickGame_->won, quickGame_->drawn);
+                std::fflush(stdout);
+                quit(0);
+            };
+            quickGame_->start();
+        }
+        return true;
+    }
+
+private:
+    eng::RunOptions options_;
+    QuickTestGame* quickGame_ = nullptr;
+};
+
+}  // namespace
+
 int main(int argc, char** argv) {
-    const eng::RunOptions options = eng::RunOptions::fromCommandLine(argc, argv);
+    eng::RunOptions options = eng::RunOptions::fromCommandLine(argc, argv);
     if (!options.error.empty()) {
         std::fprintf(stderr, "zandrelle: %s (see zandrelle --help)\n", options.error.c_str());
         return 2;
@@ -13,6 +57,26 @@ int main(int argc, char** argv) {
                     eng::RunOptions::usage("zandrelle").c_str());
         return 0;
     }
-    GameApp app;
-    return app.run(options);
+    // The quick test game moves every seat's coins and counts every hand: never on the player's own
+    // settings unless asked for.
+    std::string scratch;
+    if (options.quickGameHands > 0 && options.settingsPath.empty()) {
+        std::string pattern = (std::filesystem::temp_directory_path() / "zandrelle-quick-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) {
+            std::fprintf(stderr, "zandrelle: cannot make a temporary directory for the quick game's settings\n");
+            return 1;
+        }
+        scratch = pattern;
+        options.settingsPath = scratch + "/settings.txt";
+    }
+    int code = 0;
+    {
+        DesktopGame app(options);
+        code = app.run(options);
+    }
+    if (!scratch.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove_all(scratch, ignored);
+    }
+    return code;
 }

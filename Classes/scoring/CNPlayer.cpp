@@ -1,8 +1,11 @@
 #include "scoring/CNPlayer.h"
 
 #include <algorithm>
+#include <cstring>
+#include <type_traits>
 
 #include "ai/CNAI.h"
+#include "ai/SetCount.h"
 #include "eng/Log.h"
 #include "scoring/SetSplitter.h"
 #include "shell/GameApp.h"
@@ -11,6 +14,7 @@
 #include "tiles/GANG.h"
 #include "tiles/PENG.h"
 #include "tiles/Sparrow.h"
+#include "tiles/TileCode.h"
 #include "tiles/TypeContainer.h"
 
 namespace {
@@ -28,99 +32,132 @@ bool shapeOfList(const std::vector<Sparrow*>& tiles, bool (*shape)(const TileCou
     return shape(countTiles(tiles));
 }
 
-using Test = bool (CNPlayer::*)();
+// One step of the evaluation: the pattern it may set and its test, the player's own test run on
+// the snapshot taken for the evaluation (which is what the player's test reads then) or a test
+// of the table. A step marked afterPrevious runs only when the step before it held.
+// What a test cannot hold without: so many runs or triplets in one record, an honour pair or
+// triplet in some record, a declared kong, honour tiles. A step whose needs the hand does not
+// meet answers no untried. As bits: a record with at least k runs is bit k - 1, with at least k
+// triplets bit 4 + k - 1, then the others.
+using Needs = unsigned;
+constexpr Needs runs(int n) { return n > 0 ? 1u << (n - 1) : 0; }
+constexpr Needs triplets(int n) { return n > 0 ? 1u << (4 + n - 1) : 0; }
+constexpr Needs kHonourGroup = 1u << 8, kKong = 1u << 9, kHonourTile = 1u << 10;
+constexpr Needs honourTriplets(int n) { return triplets(n) | kHonourGroup; }
 
-// One step of the evaluation: the pattern it may set and its test. A step marked afterPrevious
-// runs only when the step before it held.
+using Test = bool (*)(CNPlayer&, const ScoringHand&);
+
 struct Step {
     const char* name;
     Test test;
     bool afterPrevious;
+    Needs needs;
 };
 
+template <bool (ScoringHand::*HandTest)() const>
+bool onHand(CNPlayer&, const ScoringHand& h) {
+    return (h.*HandTest)();
+}
+template <bool (CNPlayer::*TableTest)()>
+bool onTable(CNPlayer& p, const ScoringHand&) {
+    return (p.*TableTest)();
+}
+template <bool (ScoringHand::*HandTest)() const>
+constexpr Step hand(const char* name, Needs needs = 0) {
+    return {name, &onHand<HandTest>, false, needs};
+}
+template <bool (ScoringHand::*HandTest)() const>
+constexpr Step handAfterPrevious(const char* name) {
+    return {name, &onHand<HandTest>, true, 0};
+}
+template <bool (CNPlayer::*TableTest)()>
+constexpr Step table(const char* name) {
+    return {name, &onTable<TableTest>, false, 0};
+}
+
 const Step kSteps[] = {
-    {"大四喜", &CNPlayer::isDaSiXi, false},
-    {"大三元", &CNPlayer::isDaSanYuan, false},
-    {"绿一色", &CNPlayer::isLuYiSe, false},
-    {"九莲宝灯", &CNPlayer::isJiuLianBaoDeng, false},
-    {"四杠", &CNPlayer::isSiGang, false},
-    {"连七对", &CNPlayer::isLianQiDui, false},
-    {"十三幺", &CNPlayer::isShiSanYao, false},
-    {"清幺九", &CNPlayer::isQingYaoJiu, false},
-    {"小四喜", &CNPlayer::isXiaoSiXi, false},
-    {"小三元", &CNPlayer::isXiaoSanYuan, false},
-    {"字一色", &CNPlayer::isZiYiSe, false},
-    {"四暗刻", &CNPlayer::isSiAnKe, false},
-    {"一色双龙会", &CNPlayer::isYiSeShuangLongHui, false},
-    {"一色四同顺", &CNPlayer::isYiSeSiTongShun, false},
-    {"一色四节高", &CNPlayer::isYiSeSiJieGao, false},
-    {"一色四步高", &CNPlayer::isYiSeSiBuGao, false},
-    {"三杠", &CNPlayer::isSanGang, false},
-    {"混幺九", &CNPlayer::isHunYaoJiu, false},
-    {"七对", &CNPlayer::isQiDui, false},
-    {"七星不靠", &CNPlayer::isQiXingBuKao, false},
-    {"全双刻", &CNPlayer::isQuanShuangKe, false},
-    {"清一色", &CNPlayer::isQingYiSe, false},
-    {"一色三同顺", &CNPlayer::isYiSeSanTongShun, false},
-    {"一色三节高", &CNPlayer::isYiSeSanJieGao, false},
-    {"全大", &CNPlayer::isQuanDa, false},
-    {"全中", &CNPlayer::isQuanZhong, false},
-    {"全小", &CNPlayer::isQuanXiao, false},
-    {"清龙", &CNPlayer::isQingLong, false},
-    {"三色双龙会", &CNPlayer::isSanSeShuangLongHui, false},
-    {"一色三步高", &CNPlayer::isYiSeSanBuGao, false},
-    {"全带五", &CNPlayer::isQuanDaiWu, false},
-    {"三同刻", &CNPlayer::isSanTongKe, false},
-    {"三暗刻", &CNPlayer::isSanAnKe, false},
-    {"全不靠", &CNPlayer::isQuanBuKao, false},
-    {"组合龙", &CNPlayer::isQuanBukaoLong, true},
-    {"组合龙", &CNPlayer::isZuHeLong, false},
-    {"大于五", &CNPlayer::isDaYuWu, false},
-    {"小于五", &CNPlayer::isXiaoYuWu, false},
-    {"三风刻", &CNPlayer::isSanFengKe, false},
-    {"花龙", &CNPlayer::isHuaLong, false},
-    {"推不倒", &CNPlayer::isTuiBuDao, false},
-    {"三色三同顺", &CNPlayer::isSanSeSanTongShun, false},
-    {"三色三节高", &CNPlayer::isSanSeSanJieGao, false},
-    {"碰碰和", &CNPlayer::isPengPengHe, false},
-    {"混一色", &CNPlayer::isHunYiSe, false},
-    {"三色三步高", &CNPlayer::isSanSeSanBuGao, false},
-    {"五门齐", &CNPlayer::isWuMenQi, false},
-    {"全求人", &CNPlayer::isQuanQiuRen, false},
-    {"双暗杠", &CNPlayer::isShuangAnGang, false},
-    {"双箭刻", &CNPlayer::isShuangJianKe, false},
-    {"全带幺", &CNPlayer::isQuanDaiYao, false},
-    {"不求人", &CNPlayer::isBuQiuRen, false},
-    {"双明杠", &CNPlayer::isShuangMingGang, false},
-    {"和绝张", &CNPlayer::isHeJueZhang, false},
-    {"箭刻", &CNPlayer::isJianKe, false},
-    {"圈风刻", &CNPlayer::isQuanFengKe, false},
-    {"门风刻", &CNPlayer::isMenFengKe, false},
-    {"门前清", &CNPlayer::isMenQianQing, false},
-    {"平和", &CNPlayer::isPingHe, false},
-    {"四归一", &CNPlayer::isSiGuiYi, false},
-    {"双同刻", &CNPlayer::isShuangTongKe, false},
-    {"双暗刻", &CNPlayer::isShuangAnKe, false},
-    {"暗杠", &CNPlayer::isAnGang, false},
-    {"断幺", &CNPlayer::isDuanYao, false},
-    {"一般高", &CNPlayer::isYiBanGao, false},
-    {"喜相逢", &CNPlayer::isXiXiangFeng, false},
-    {"连六", &CNPlayer::isLianLiu, false},
-    {"老少副", &CNPlayer::isLaoShaoFu, false},
-    {"幺九刻", &CNPlayer::isYaoJiuKe, false},
-    {"明杠", &CNPlayer::isMingGang, false},
-    {"缺一门", &CNPlayer::isQueYiMen, false},
-    {"无字", &CNPlayer::isWuZi, false},
-    {"边张", &CNPlayer::isBianZhang, false},
-    {"坎张", &CNPlayer::isKanZhang, false},
-    {"单钓将", &CNPlayer::isDanDiaoJiang, false},
-    {"自摸", &CNPlayer::isZiMo, false},
+    hand<&ScoringHand::isDaSiXi>("大四喜", honourTriplets(4)),
+    hand<&ScoringHand::isDaSanYuan>("大三元", honourTriplets(3)),
+    hand<&ScoringHand::isLuYiSe>("绿一色"),
+    hand<&ScoringHand::isJiuLianBaoDeng>("九莲宝灯"),
+    hand<&ScoringHand::isSiGang>("四杠", kKong),
+    hand<&ScoringHand::isLianQiDui>("连七对"),
+    hand<&ScoringHand::isShiSanYao>("十三幺"),
+    hand<&ScoringHand::isQingYaoJiu>("清幺九"),
+    hand<&ScoringHand::isXiaoSiXi>("小四喜", honourTriplets(3)),
+    hand<&ScoringHand::isXiaoSanYuan>("小三元", honourTriplets(2)),
+    hand<&ScoringHand::isZiYiSe>("字一色", kHonourTile),
+    hand<&ScoringHand::isSiAnKe>("四暗刻", triplets(4)),
+    hand<&ScoringHand::isYiSeShuangLongHui>("一色双龙会", runs(4)),
+    hand<&ScoringHand::isYiSeSiTongShun>("一色四同顺", runs(4)),
+    hand<&ScoringHand::isYiSeSiJieGao>("一色四节高", triplets(4)),
+    hand<&ScoringHand::isYiSeSiBuGao>("一色四步高"),
+    hand<&ScoringHand::isSanGang>("三杠", kKong),
+    hand<&ScoringHand::isHunYaoJiu>("混幺九", honourTriplets(0)),
+    hand<&ScoringHand::isQiDui>("七对"),
+    hand<&ScoringHand::isQiXingBuKao>("七星不靠"),
+    hand<&ScoringHand::isQuanShuangKe>("全双刻"),
+    hand<&ScoringHand::isQingYiSe>("清一色"),
+    hand<&ScoringHand::isYiSeSanTongShun>("一色三同顺", runs(3)),
+    hand<&ScoringHand::isYiSeSanJieGao>("一色三节高", triplets(3)),
+    hand<&ScoringHand::isQuanDa>("全大"),
+    hand<&ScoringHand::isQuanZhong>("全中"),
+    hand<&ScoringHand::isQuanXiao>("全小"),
+    hand<&ScoringHand::isQingLong>("清龙", runs(3)),
+    hand<&ScoringHand::isSanSeShuangLongHui>("三色双龙会", runs(4)),
+    hand<&ScoringHand::isYiSeSanBuGao>("一色三步高", runs(3)),
+    hand<&ScoringHand::isQuanDaiWu>("全带五"),
+    hand<&ScoringHand::isSanTongKe>("三同刻", triplets(3)),
+    hand<&ScoringHand::isSanAnKe>("三暗刻", triplets(3)),
+    hand<&ScoringHand::isQuanBuKao>("全不靠"),
+    handAfterPrevious<&ScoringHand::isQuanBukaoLong>("组合龙"),
+    hand<&ScoringHand::isZuHeLong>("组合龙"),
+    hand<&ScoringHand::isDaYuWu>("大于五"),
+    hand<&ScoringHand::isXiaoYuWu>("小于五"),
+    hand<&ScoringHand::isSanFengKe>("三风刻", honourTriplets(3)),
+    hand<&ScoringHand::isHuaLong>("花龙", runs(3)),
+    hand<&ScoringHand::isTuiBuDao>("推不倒"),
+    hand<&ScoringHand::isSanSeSanTongShun>("三色三同顺", runs(3)),
+    hand<&ScoringHand::isSanSeSanJieGao>("三色三节高", triplets(3)),
+    hand<&ScoringHand::isPengPengHe>("碰碰和"),
+    hand<&ScoringHand::isHunYiSe>("混一色", kHonourTile),
+    hand<&ScoringHand::isSanSeSanBuGao>("三色三步高", runs(3)),
+    hand<&ScoringHand::isWuMenQi>("五门齐", kHonourTile),
+    hand<&ScoringHand::isQuanQiuRen>("全求人"),
+    hand<&ScoringHand::isShuangAnGang>("双暗杠", kKong),
+    hand<&ScoringHand::isShuangJianKe>("双箭刻", honourTriplets(2)),
+    hand<&ScoringHand::isQuanDaiYao>("全带幺"),
+    hand<&ScoringHand::isBuQiuRen>("不求人"),
+    hand<&ScoringHand::isShuangMingGang>("双明杠", kKong),
+    table<&CNPlayer::isHeJueZhang>("和绝张"),
+    hand<&ScoringHand::isJianKe>("箭刻", honourTriplets(1)),
+    hand<&ScoringHand::isQuanFengKe>("圈风刻", honourTriplets(1)),
+    hand<&ScoringHand::isMenFengKe>("门风刻", honourTriplets(1)),
+    hand<&ScoringHand::isMenQianQing>("门前清"),
+    hand<&ScoringHand::isPingHe>("平和", runs(4)),
+    hand<&ScoringHand::isSiGuiYi>("四归一", runs(1) | triplets(1)),
+    hand<&ScoringHand::isShuangTongKe>("双同刻", triplets(2)),
+    hand<&ScoringHand::isShuangAnKe>("双暗刻", triplets(2)),
+    hand<&ScoringHand::isAnGang>("暗杠", triplets(1)),
+    hand<&ScoringHand::isDuanYao>("断幺"),
+    hand<&ScoringHand::isYiBanGao>("一般高", runs(2)),
+    hand<&ScoringHand::isXiXiangFeng>("喜相逢", runs(2)),
+    hand<&ScoringHand::isLianLiu>("连六", runs(2)),
+    hand<&ScoringHand::isLaoShaoFu>("老少副", runs(2)),
+    hand<&ScoringHand::isYaoJiuKe>("幺九刻", triplets(1)),
+    hand<&ScoringHand::isMingGang>("明杠", kKong),
+    hand<&ScoringHand::isQueYiMen>("缺一门"),
+    hand<&ScoringHand::isWuZi>("无字"),
+    hand<&ScoringHand::isBianZhang>("边张", runs(1)),
+    hand<&ScoringHand::isKanZhang>("坎张", runs(1)),
+    hand<&ScoringHand::isDanDiaoJiang>("单钓将"),
+    hand<&ScoringHand::isZiMo>("自摸"),
     // Tested last but one group: it holds when nothing before it was scored.
-    {"无番和", &CNPlayer::isWuFanHe, false},
-    {"妙手回春", &CNPlayer::isMiaoShouHuiChun, false},
-    {"海底捞月", &CNPlayer::isHaiDiLaoYue, false},
-    {"杠上开花", &CNPlayer::isGangShangKaiHua, false},
-    {"抢杠和", &CNPlayer::isQiangGangHe, false},
+    table<&CNPlayer::isWuFanHe>("无番和"),
+    table<&CNPlayer::isMiaoShouHuiChun>("妙手回春"),
+    table<&CNPlayer::isHaiDiLaoYue>("海底捞月"),
+    table<&CNPlayer::isGangShangKaiHua>("杠上开花"),
+    table<&CNPlayer::isQiangGangHe>("抢杠和"),
 };
 constexpr int kStepCount = sizeof(kSteps) / sizeof(kSteps[0]);
 
@@ -183,28 +220,71 @@ const Exclusion kExclusions[] = {
 };
 constexpr int kExclusionCount = sizeof(kExclusions) / sizeof(kExclusions[0]);
 
-// The evaluation by pattern index, looked up through fanMap once the table has filled it.
+// Pattern flags as a set, bit i for index i.
+struct FanSet {
+    uint64_t word[2] = {0, 0};
+    void set(int i) { word[i >> 6] |= uint64_t{1} << (i & 63); }
+    bool has(int i) const { return word[i >> 6] >> (i & 63) & 1; }
+    void clear(const FanSet& other) { word[0] &= ~other.word[0], word[1] &= ~other.word[1]; }
+    template <class Visit>
+    void forEach(Visit visit) const {
+        for (int w = 0; w < 2; ++w)
+            for (uint64_t bits = word[w]; bits; bits &= bits - 1) visit(w * 64 + __builtin_ctzll(bits));
+    }
+};
+
+// One step as the evaluation runs it: the test, the pattern it sets, the step's place in
+// kSteps and whether it runs only after the step before it held.
+struct Scheduled {
+    Test test;
+    int16_t pattern;
+    int16_t place;
+    bool afterPrevious;
+};
+
+// The evaluation by pattern index, looked up through fanMap once the table has filled it; each
+// exclusion rule's patterns as one set, cleared at once as the rule would clear them one by one.
 struct Plan {
     int step[kStepCount];
     int rule[kExclusionCount];
-    int cleared[kExclusionCount][7];
+    FanSet cleared[kExclusionCount];
+    uint64_t ruleOf[kFanCount] = {};  // bit r for the rule of this pattern
+    // By what the records hold: the steps with a pattern whose needs that meets, in order. Made
+    // for every holds the evaluation forms: up to four runs and up to four triplets, each as
+    // its low bits, with any of the other bits.
+    static constexpr int kHolds = 1 << 11;
+    std::vector<Scheduled> runnable[kHolds];
+    const std::vector<Scheduled>& steps(Needs holds) const { return runnable[holds]; }
 };
+static_assert(kExclusionCount <= 64, "a rule's place fits in Plan::ruleOf");
 
-const Plan* evaluationPlan() {
-    static Plan plan;
-    static bool ready = false;
-    if (ready) return &plan;
+Plan makePlan() {
+    Plan plan;
+    for (int i = 0; i < kStepCount; ++i) plan.step[i] = fanIndex(kSteps[i].name);
+    for (int r = 0; r < kExclusionCount; ++r) {
+        plan.rule[r] = fanIndex(kExclusions[r].name);
+        if (plan.rule[r] >= 0) plan.ruleOf[plan.rule[r]] |= uint64_t{1} << r;
+        for (const char* name : kExclusions[r].cleared)
+            if (name && fanIndex(name) >= 0) plan.cleared[r].set(fanIndex(name));
+    }
+    for (int runsHeld = 0; runsHeld <= 4; ++runsHeld)
+        for (int tripletsHeld = 0; tripletsHeld <= 4; ++tripletsHeld)
+            for (Needs others = 0; others < 8; ++others) {
+                const Needs holds = ((1u << runsHeld) - 1) | ((1u << tripletsHeld) - 1) << 4 | others << 8;
+                for (int i = 0; i < kStepCount; ++i)
+                    if (plan.step[i] >= 0 && (kSteps[i].needs & ~holds) == 0)
+                        plan.runnable[holds].push_back({kSteps[i].test, static_cast<int16_t>(plan.step[i]),
+                                                        static_cast<int16_t>(i), kSteps[i].afterPrevious});
+            }
+    return plan;
+}
+
+Plan* evaluationPlan() {
     if (fanMap.size() != kFanCount) {
         eng::log("番种表尚未填好");
         return nullptr;
     }
-    for (int i = 0; i < kStepCount; ++i) plan.step[i] = fanIndex(kSteps[i].name);
-    for (int r = 0; r < kExclusionCount; ++r) {
-        plan.rule[r] = fanIndex(kExclusions[r].name);
-        for (int k = 0; k < 7; ++k)
-            plan.cleared[r][k] = kExclusions[r].cleared[k] ? fanIndex(kExclusions[r].cleared[k]) : -1;
-    }
-    ready = true;
+    static Plan plan = makePlan();  // made once, by the first evaluation after the table is full
     return &plan;
 }
 
@@ -248,13 +328,10 @@ bool CNPlayer::canHu(Sparrow* s) {
     TileCounts counts = countWithTile(s);
     if (counts[0]) return false;  // a code that names no tile: no hand holds it
     // A pair of any code whose rest the brain's set count uses up completely.
-    for (int c = 0; c < kSlots; ++c) {
-        if (counts[c] < 2) continue;
-        counts.remove(c, 2);
-        const bool complete = CNAI::caculateSentenceCount(counts) * 3 == counts.size();
-        counts.add(c, 2);
-        if (complete) return true;
-    }
+    const SplitsWithout splitsWithout(counts);
+    bool pairAndSets = false;
+    counts.forEachHeld([&](int c) { pairAndSets = pairAndSets || (counts[c] >= 2 && splitsWithout(c, 2)); });
+    if (pairAndSets) return true;
     if (standing != 14) return false;
     return ScoringHand::qiDui(counts) || ScoringHand::quanBuKao(counts) || ScoringHand::zuHeLong(counts) ||
            ScoringHand::shiSanYao(counts) || ScoringHand::qiXingBuKao(counts);
@@ -267,23 +344,33 @@ bool CNPlayer::isEnoughFan(Sparrow* s, int minimum) {
         eng::log("isEnoughFan 牌为NULL");
         return false;
     }
-    if (!holdsOnlyTiles("isEnoughFan", s)) return false;
+    const TileCounts counts = countWithTile(s);
+    if (!holdsOnlyTiles("isEnoughFan", s, counts)) return false;
     winningSparrow = s;
-    decompose();
-    evaluate();
+    decompose(counts);
+    evaluate(counts);
     winningSparrow = nullptr;
     return totalFan >= minimum;
 }
 
 void CNPlayer::hu(Sparrow* s) {
     Player::hu(s);
-    if (!holdsOnlyTiles("hu", winningSparrow)) return;
-    if (winningSparrow) decompose();
-    evaluate();
+    const TileCounts counts = countWithTile(winningSparrow);
+    if (!holdsOnlyTiles("hu", winningSparrow, counts)) return;
+    if (winningSparrow) decompose(counts);
+    evaluate(counts);
 }
 
-bool CNPlayer::holdsOnlyTiles(const char* caller, const Sparrow* extra) const {
-    return CNAI::holdsOnlyTiles(caller, hand.plain(), pengArray.plain(), chiArray.plain(), gangArray.plain(), {extra});
+// The hand and the extra tile were counted with every code that names no tile in slot 0, so
+// only the melds remain to be looked at; the brain's form names the first such code.
+bool CNPlayer::holdsOnlyTiles(const char* caller, const Sparrow* extra, const TileCounts& counts) const {
+    bool melds = true;
+    auto check = [&melds](const Sparrow* t) { melds = melds && (!t || TileCode::isTile(t->code)); };
+    for (const CHI* c : chiArray) check(c->first), check(c->second), check(c->third);
+    for (const PENG* p : pengArray) check(p->first), check(p->second), check(p->third);
+    for (const GANG* g : gangArray) check(g->first), check(g->second), check(g->third), check(g->fourth);
+    return (melds && counts[0] == 0) ||
+           CNAI::holdsOnlyTiles(caller, hand.plain(), pengArray.plain(), chiArray.plain(), gangArray.plain(), {extra});
 }
 
 void CNPlayer::reset() {
@@ -331,73 +418,125 @@ Sparrow* CNPlayer::getOutSparrow() {
 // ---------------------------------------------------------------- decomposition
 
 void CNPlayer::getSparrowType() {
-    if (winningSparrow && holdsOnlyTiles("getSparrowType", winningSparrow)) decompose();
+    if (!winningSparrow) return;
+    const TileCounts counts = countWithTile(winningSparrow);
+    if (holdsOnlyTiles("getSparrowType", winningSparrow, counts)) decompose(counts);
 }
 
-void CNPlayer::decompose() {
-    types.clear();
+namespace {
 
-    TileCounts counts = countWithTile(winningSparrow);
+// Place i of a list of records, ready to be filled: the record there when nothing else holds
+// it, otherwise a new one in its place (the old one stays with whoever holds it).
+template <class Record>
+Record* recordAt(eng::RefVector<Record>& list, size_t i) {
+    if (i < list.size() && list[i]->getReferenceCount() == 1) return list[i];
+    Record* fresh = Record::create();
+    if (i < list.size()) list.replace(i, fresh);
+    else list.pushBack(fresh);
+    return fresh;
+}
+
+template <class Record>
+void keepFirst(eng::RefVector<Record>& list, size_t n) {
+    while (list.size() > n) list.popBack();
+}
+
+template <class Record>
+void setTiles(Record* r, Sparrow* a, Sparrow* b, Sparrow* c) {
+    r->first = a, r->second = b, r->third = c;
+}
+
+// Copies of the melds on the same tiles, in the order given.
+template <class Record>
+void copyMelds(eng::RefVector<Record>& to, const std::vector<Record*>& from) {
+    for (size_t i = 0; i < from.size(); ++i) {
+        Record* copy = recordAt(to, i);
+        setTiles(copy, from[i]->first, from[i]->second, from[i]->third);
+        if constexpr (std::is_same_v<Record, GANG>) copy->fourth = from[i]->fourth;
+    }
+    keepFirst(to, from.size());
+}
+
+}  // namespace
+
+void CNPlayer::decompose(TileCounts counts) {
+    // Emptied by popping, which keeps the lists' room (clear() gives it up).
+    keepFirst(types, 0);
+
     const bool melded = !chiArray.empty() || !pengArray.empty() || !gangArray.empty();
     if ((!melded && ScoringHand::quanBuKao(counts)) || ScoringHand::zuHeLong(counts) || ScoringHand::qiDui(counts) ||
         ScoringHand::shiSanYao(counts) || (!melded && ScoringHand::qiXingBuKao(counts)))
         return;
 
-    std::vector<Sparrow*> w;
-    w.reserve(hand.size() + 1);
+    // The hand and the winning tile in the order AI::orderSparrow leaves them: the same exchange
+    // sort, on the codes read once. The table keeps the hand in order, and then only the tile
+    // put last ever moves: every other comparison finds the later tile no lower. Tiles of one
+    // code stand together in w; splits take them front first.
+    // Working lists shared by all players of the thread: they stay warm from hand to hand.
+    static thread_local std::vector<Sparrow*> w;
+    static thread_local std::vector<int> codes;
     w.assign(hand.begin(), hand.end());
     w.push_back(winningSparrow);
-    AI::orderSparrow(w);
-    // Tiles of one code stand together in w; splits take them front first.
-    int first[kSlots] = {};
-    for (int i = static_cast<int>(w.size()) - 1; i >= 0; --i) first[SetSplitter::slot(w[i]->code)] = i;
+    codes.resize(w.size());
+    for (size_t i = 0; i < w.size(); ++i) codes[i] = w[i]->code;
+    const size_t last = w.size() - 1;
+    const bool handInOrder = std::is_sorted(codes.begin(), codes.begin() + static_cast<long>(last));
+    for (size_t i = 0; i < last; ++i)
+        for (size_t j = handInOrder ? last : i + 1; j <= last; ++j)
+            if (codes[j] < codes[i]) std::swap(codes[i], codes[j]), std::swap(w[i], w[j]);
+    int first[kSlots];
+    for (int i = static_cast<int>(w.size()) - 1; i >= 0; --i) first[SetSplitter::slot(codes[i])] = i;
 
-    curType->reset();
-    for (CHI* c : chiArray) {
-        CHI* copy = CHI::create();
-        copy->first = c->first, copy->second = c->second, copy->third = c->third;
-        curType->chiList.pushBack(copy);
-    }
-    for (PENG* p : pengArray) {
-        PENG* copy = PENG::create();
-        copy->first = p->first, copy->second = p->second, copy->third = p->third;
-        curType->pengList.pushBack(copy);
-    }
-    for (GANG* g : gangArray) {
-        GANG* copy = GANG::create();
-        copy->first = g->first, copy->second = g->second, copy->third = g->third, copy->fourth = g->fourth;
-        curType->gangList.pushBack(copy);
-    }
+    // The working record holds copies of the melds, ordered as order() orders each record: a
+    // record's copies come in that order, so ordering the record would leave them as they are.
+    copyMelds(curType->chiList, chiArray.plain());
+    copyMelds(curType->pengList, pengArray.plain());
+    copyMelds(curType->gangList, gangArray.plain());
+    keepFirst(curType->shunList, 0);
+    keepFirst(curType->keList, 0);
+    keepFirst(curType->jiang, 0);
+    curType->order();
 
     // Pairs by ascending code; under each pair the splits in the order of a depth-first search
-    // that tries triplets before chows, lower tiles first. Every split found is distinct.
-    for (int p = 0; p < kSlots; ++p) {
-        if (counts[p] < 2 || p == 0) continue;
+    // that tries triplets before chows, lower tiles first. Every split found is distinct, and
+    // its triplets and chows come ascending, as order() leaves them. Records made before are
+    // filled again where nothing else holds them.
+    size_t made = 0;
+    const SplitsWithout splitsWithout(counts);
+    int held[kSlots], heldCount = 0;  // tile codes only (see holdsOnlyTiles), ascending
+    counts.forEachHeld([&](int c) { held[heldCount++] = c; });
+    for (int i = 0; i < heldCount; ++i) {
+        const int p = held[i];
+        // Most pairs leave a rest with no split at all.
+        if (counts[p] < 2 || !splitsWithout(p, 2)) continue;
         counts.remove(p, 2);
-        curType->jiang.pushBack(w[first[p]]);
-        curType->jiang.pushBack(w[first[p] + 1]);
         SetSplitter::forEachSplit(counts, [&](const SetSplitter::Split& split) {
             int taken[kSlots] = {};
             taken[p] = 2;
             auto take = [&](int code) { return w[first[code] + taken[code]++]; };
-            TypeContainer* record = TypeContainer::create();
-            record->copy(curType);
+            TypeContainer* record = recordAt(madeRecords_, made++);
+            copyMelds(record->chiList, curType->chiList.plain());
+            copyMelds(record->pengList, curType->pengList.plain());
+            copyMelds(record->gangList, curType->gangList.plain());
+            keepFirst(record->jiang, 0);
+            record->jiang.pushBack(w[first[p]]);
+            record->jiang.pushBack(w[first[p] + 1]);
             for (int i = 0; i < split.tripletCount; ++i) {
-                PENG* ke = PENG::create();
                 const int c = split.triplets[i];
-                ke->first = take(c), ke->second = take(c), ke->third = take(c);
-                record->keList.pushBack(ke);
+                Sparrow* a = take(c);
+                Sparrow* b = take(c);
+                setTiles(recordAt(record->keList, static_cast<size_t>(i)), a, b, take(c));
             }
+            keepFirst(record->keList, static_cast<size_t>(split.tripletCount));
             for (int i = 0; i < split.chowCount; ++i) {
-                CHI* shun = CHI::create();
                 const int c = split.chows[i];
-                shun->first = take(c), shun->second = take(c + 1), shun->third = take(c + 2);
-                record->shunList.pushBack(shun);
+                Sparrow* a = take(c);
+                Sparrow* b = take(c + 1);
+                setTiles(recordAt(record->shunList, static_cast<size_t>(i)), a, b, take(c + 2));
             }
-            record->order();
+            keepFirst(record->shunList, static_cast<size_t>(split.chowCount));
             types.pushBack(record);
         });
-        curType->jiang.clear();
         counts.add(p, 2);
     }
 }
@@ -405,43 +544,61 @@ void CNPlayer::decompose() {
 // ---------------------------------------------------------------- evaluation
 
 const ScoringHand& CNPlayer::scoringHand() {
-    if (!evaluating_) scoringHand_.load(*this);
+    if (evaluating_) return *evaluating_;
+    scoringHand_.load(*this);
     return scoringHand_;
 }
 
 void CNPlayer::getFan() {
-    if (holdsOnlyTiles("getFan", winningSparrow)) evaluate();
+    const TileCounts counts = countWithTile(winningSparrow);
+    if (holdsOnlyTiles("getFan", winningSparrow, counts)) evaluate(counts);
 }
 
-void CNPlayer::evaluate() {
+void CNPlayer::evaluate(const TileCounts& counts) {
     std::fill(std::begin(fanFlags), std::end(fanFlags), 0);
     totalFan = 0;
-    const Plan* plan = evaluationPlan();
+    Plan* plan = evaluationPlan();
     if (!plan) return;
 
-    scoringHand_.load(*this);
-    evaluating_ = true;
+    // The snapshot is taken into one shared by all players of the thread, which stays warm from
+    // hand to hand, unless an evaluation under way holds it.
+    static thread_local ScoringHand shared;
+    static thread_local bool sharedInUse = false;
+    const bool useShared = !sharedInUse;
+    ScoringHand& h = useShared ? shared : scoringHand_;
+    sharedInUse = true;
+    h.load(*this, counts);
+    evaluating_ = &h;
+    const int mostRuns = std::min(h.mostRuns(), 4), mostTriplets = std::min(h.mostTriplets(), 4);
+    const Needs holds = ((1u << mostRuns) - 1) | ((1u << mostTriplets) - 1) << 4 |
+                        (h.honourGroups() ? kHonourGroup : 0) | (gangArray.empty() ? 0 : kKong) |
+                        (h.honourTiles() ? kHonourTile : 0);
+    FanSet scored;
+    // A step left off the schedule answers no; a step after the previous one runs only when that
+    // one ran and held.
     bool previous = false;
-    for (int i = 0; i < kStepCount; ++i) {
-        const Step& step = kSteps[i];
-        const int index = plan->step[i];
-        if ((step.afterPrevious && !previous) || index < 0) {
-            previous = false;
-            continue;
-        }
-        const Test test = step.test;
-        previous = (this->*test)();
-        if (previous) fanFlags[index] = 1;
+    int last = -1;
+    for (const Scheduled& step : plan->steps(holds)) {
+        previous = (!step.afterPrevious || (last == step.place - 1 && previous)) && step.test(*this, h);
+        last = step.place;
+        if (previous) fanFlags[step.pattern] = 1, scored.set(step.pattern);
     }
-    evaluating_ = false;
+    evaluating_ = nullptr;
+    if (useShared) sharedInUse = false;
 
-    for (int r = 0; r < kExclusionCount; ++r) {
-        if (plan->rule[r] < 0 || !fanFlags[plan->rule[r]]) continue;
-        for (int cleared : plan->cleared[r])
-            if (cleared >= 0) fanFlags[cleared] = 0;
+    // The rules of the scored patterns, in the rules' order; one cleared by an earlier rule no
+    // longer applies.
+    uint64_t rules = 0;
+    scored.forEach([&](int i) { rules |= plan->ruleOf[i]; });
+    for (; rules; rules &= rules - 1) {
+        const int r = __builtin_ctzll(rules);
+        if (scored.has(plan->rule[r])) scored.clear(plan->cleared[r]);
     }
-    for (int i = 0; i < kFanCount; ++i)
-        if (fanFlags[i]) totalFan += fan[i];
+    std::fill(std::begin(fanFlags), std::end(fanFlags), 0);
+    scored.forEach([&](int i) {
+        fanFlags[i] = 1;
+        totalFan += fan[i];
+    });
 }
 
 // ---------------------------------------------------------------- list forms
@@ -534,7 +691,8 @@ bool CNPlayer::isZiMo() { return scoringHand().isZiMo(); }
 // ---------------------------------------------------------------- situation: flags, the table
 
 bool CNPlayer::isWuFanHe() {
-    return std::all_of(std::begin(fanFlags), std::end(fanFlags), [](unsigned char f) { return f == 0; });
+    static const unsigned char kNone[kFanCount] = {};
+    return std::memcmp(fanFlags, kNone, kFanCount) == 0;
 }
 
 bool CNPlayer::isMiaoShouHuiChun() {

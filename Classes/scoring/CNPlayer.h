@@ -149,17 +149,20 @@ public:
     int totalFan = 0;
 
 private:
-    // Every tile of the hand, the melds and extra names a tile; otherwise one log line.
-    bool holdsOnlyTiles(const char* caller, const Sparrow* extra) const;
-    // getSparrowType and getFan once the hand is known to hold only tiles.
-    void decompose();
-    void evaluate();
-    // The snapshot the pattern tests read: taken once by getFan, or afresh for a test called
-    // on its own.
+    // Every tile of the hand, the melds and extra (counted in counts) names a tile; otherwise
+    // one log line.
+    bool holdsOnlyTiles(const char* caller, const Sparrow* extra, const TileCounts& counts) const;
+    // getSparrowType and getFan once the hand is known to hold only tiles, given the hand and
+    // the winning tile as counts.
+    void decompose(TileCounts counts);
+    void evaluate(const TileCounts& counts);
+    // The snapshot the pattern tests read: the one taken for the evaluation under way, or one
+    // taken afresh for a test called on its own.
     const ScoringHand& scoringHand();
     // The hand plus one tile, by code.
     TileCounts countWithTile(Sparrow* s) const;
 
-    ScoringHand scoringHand_;
-    bool evaluating_ = false;
+    ScoringHand scoringHand_;                    // for the tests called on their own
+    const ScoringHand* evaluating_ = nullptr;    // the evaluation's snapshot while it runs
+    eng::RefVector<TypeContainer> madeRecords_;  // every record decompositions made, for reuse
 };

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ai/CNAI.h"
+#include "ai/SetCount.h"
 #include "tiles/TileCode.h"
 #include "eng/Log.h"
 #include "scoring/CNPlayer.h"
@@ -24,11 +24,11 @@ constexpr int kWinds = TileCode::kWinds, kDragons = TileCode::kDragons;
 constexpr int kSuitBase[3] = {1, 17, 33};  // by kind: dots, bamboo, characters
 constexpr int kOrphans[13] = {1, 9, 17, 25, 33, 41, 49, 50, 51, 52, 53, 54, 55};
 
-int kindOf(int code) { return TileCode::kind(code); }
-int valueOf(int code) { return TileCode::value(code); }
-bool suited(int code) { return TileCode::isSuited(code); }
-bool honour(int code) { return TileCode::isHonour(code); }
-bool terminal(int code) { return suited(code) && (valueOf(code) == 1 || valueOf(code) == 9); }
+constexpr int kindOf(int code) { return TileCode::kind(code); }
+constexpr int valueOf(int code) { return TileCode::value(code); }
+constexpr bool suited(int code) { return TileCode::isSuited(code); }
+constexpr bool honour(int code) { return TileCode::isHonour(code); }
+constexpr bool terminal(int code) { return suited(code) && (valueOf(code) == 1 || valueOf(code) == 9); }
 int code(const Sparrow* tile) { return tile ? tile->code : 0; }
 
 template <class Record3>
@@ -73,15 +73,15 @@ bool inGroup(int rank, int group) { return rank >= 1 && rank <= 9 && (rank - 1) 
 // The group assignments to the three suits (dots, bamboo, characters), each group once.
 constexpr int kAssignments[6][3] = {{0, 1, 2}, {0, 2, 1}, {1, 0, 2}, {1, 2, 0}, {2, 0, 1}, {2, 1, 0}};
 
-// The assignment whose nine tiles are all present, or -1.
+// The assignment whose nine tiles are all present, or -1. Each suit's held numbers as a bit
+// set, tested against each group's three numbers at once.
 int knittedStraight(const TileCounts& counts) {
-    for (int a = 0; a < 6; ++a) {
-        bool all = true;
-        for (int suit = 0; suit < 3 && all; ++suit)
-            for (int r = kAssignments[a][suit] + 1; r <= 9 && all; r += 3)
-                all = counts[kSuitBase[suit] + r - 1] > 0;
-        if (all) return a;
-    }
+    constexpr unsigned kGroup[3] = {1u << 1 | 1u << 4 | 1u << 7, 1u << 2 | 1u << 5 | 1u << 8,
+                                    1u << 3 | 1u << 6 | 1u << 9};
+    const unsigned held[3] = {counts.rowHeld(kDots), counts.rowHeld(kBamboo), counts.rowHeld(kCharacters)};
+    auto has = [&](int suit, int group) { return (held[suit] & kGroup[group]) == kGroup[group]; };
+    for (int a = 0; a < 6; ++a)
+        if (has(0, kAssignments[a][0]) && has(1, kAssignments[a][1]) && has(2, kAssignments[a][2])) return a;
     return -1;
 }
 
@@ -96,9 +96,58 @@ bool isSentence(const TileCounts& counts, int size) {
     return false;
 }
 
+// What the range and pung selections ask of every tile, as bits of one set.
+enum TileProperty : unsigned {
+    kSevenToNine = 1u << 0,  // a suit tile numbered 7 to 9
+    kFourToSix = 1u << 1,
+    kOneToThree = 1u << 2,
+    kSixToNine = 1u << 3,
+    kOneToFour = 1u << 4,
+    kReversible = 1u << 5,
+    kGreen = 1u << 6,
+    kSimple = 1u << 7,     // neither an honour nor a terminal
+    kNoHonour = 1u << 8,
+    kEvenSuit = 1u << 9,   // a suit tile of an even number
+};
+
+constexpr unsigned propertiesOf(int c) {
+    auto rank = [c](int low, int high) { return suited(c) && valueOf(c) >= low && valueOf(c) <= high; };
+    unsigned p = 0;
+    if (rank(7, 9)) p |= kSevenToNine;
+    if (rank(4, 6)) p |= kFourToSix;
+    if (rank(1, 3)) p |= kOneToThree;
+    if (rank(6, 9)) p |= kSixToNine;
+    if (rank(1, 4)) p |= kOneToFour;
+    if (TileCode::isReversible(c)) p |= kReversible;
+    if (TileCode::isGreen(c)) p |= kGreen;
+    if (!honour(c) && !terminal(c)) p |= kSimple;
+    if (!honour(c)) p |= kNoHonour;
+    if (suited(c) && valueOf(c) % 2 == 0) p |= kEvenSuit;
+    return p;
+}
+
+struct PropertyTable {
+    unsigned at[kSlots];
+};
+constexpr PropertyTable propertyTable() {
+    PropertyTable t{};
+    for (int c = 0; c < kSlots; ++c) t.at[c] = propertiesOf(c);
+    return t;
+}
+constexpr PropertyTable kProperties = propertyTable();
+
+unsigned properties(int c) { return c >= 0 && c < kSlots ? kProperties.at[c] : propertiesOf(c); }
+
 }  // namespace
 
 void ScoringHand::load(const CNPlayer& player) {
+    TileCounts counts;
+    for (const Sparrow* tile : player.hand) counts.add(SetSplitter::slot(tile->code));
+    if (player.winningSparrow) counts.add(SetSplitter::slot(player.winningSparrow->code));
+    load(player, counts);
+}
+
+void ScoringHand::load(const CNPlayer& player, const TileCounts& handWithTile) {
     hasWinning_ = player.winningSparrow != nullptr;
     winning_ = code(player.winningSparrow);
     drawn_ = player.drawnSparrow != nullptr;
@@ -106,21 +155,15 @@ void ScoringHand::load(const CNPlayer& player) {
     menFeng_ = player.menFeng;
     quanFeng_ = player.quanFeng;
 
-    hand_.clear();
-    handCounts_ = TileCounts();
-    for (const Sparrow* tile : player.hand) {
-        hand_.push_back(tile->code);
-        handCounts_.add(SetSplitter::slot(tile->code));
-    }
-    counts_ = handCounts_;
-    concealedSize_ = static_cast<int>(hand_.size());
-    if (hasWinning_) {
-        counts_.add(SetSplitter::slot(winning_));
-        ++concealedSize_;
-    }
+    counts_ = handWithTile;
+    handCounts_ = counts_;
+    if (hasWinning_) handCounts_.remove(SetSplitter::slot(winning_));
+    concealedSize_ = counts_.size();
+    // Counted by slot, the hand holds tile codes and, for codes that name none, slot 0.
     present_.clear();
-    for (int c = 0; c < kSlots; ++c)
-        if (counts_[c]) present_.push_back(c);
+    counts_.forEachHeld([this](int c) {
+        if (c == 0 || TileCode::isTile(c)) present_.push_back(c);
+    });
 
     chis_.clear();
     pengs_.clear();
@@ -135,6 +178,14 @@ void ScoringHand::load(const CNPlayer& player) {
     for (const std::vector<Meld>* list : {&chis_, &pengs_, &gangs_})
         for (const Meld& m : *list)
             for (int i = 0; i < 3; ++i) ++kindCounts_[kindOf(m.codes[i]) % 6];
+
+    rangeProperties_ = pungProperties_ = ~0u;
+    for (int c : present_) rangeProperties_ &= properties(c);
+    for (const std::vector<Meld>* list : {&pengs_, &gangs_})
+        for (const Meld& m : *list) rangeProperties_ &= properties(m.codes[0]);
+    pungProperties_ = rangeProperties_;
+    for (const Meld& m : chis_)
+        for (int i = 0; i < 3; ++i) rangeProperties_ &= properties(m.codes[i]);
 
     records_.resize(player.types.size());
     size_t n = 0;
@@ -154,7 +205,25 @@ void ScoringHand::load(const CNPlayer& player) {
         for (int i = 0; i < r.shunCount; ++i) r.shun[i] = meldOf(chows[i]);
         r.chiCount = copyCapped(t->chiList, chows, "吃");
         for (int i = 0; i < r.chiCount; ++i) r.chi[i] = meldOf(chows[i]);
+        r.runs = FirstTiles();
+        for (int i = 0; i < r.chiCount; ++i) r.runs.add(r.chi[i].codes[0]);
+        for (int i = 0; i < r.shunCount; ++i) r.runs.add(r.shun[i].codes[0]);
+        r.triplets = FirstTiles();
+        for (int i = 0; i < r.keCount; ++i) r.triplets.add(r.ke[i]);
+        for (int i = 0; i < r.pengCount; ++i) r.triplets.add(r.peng[i]);
+        for (int i = 0; i < r.gangCount; ++i) r.triplets.add(r.gang[i].codes[0]);
     }
+    mostRuns_ = mostTriplets_ = 0;
+    honourGroups_ = false;
+    for (const Record& r : records_) {
+        mostRuns_ = std::max(mostRuns_, r.runs.n);
+        mostTriplets_ = std::max(mostTriplets_, r.triplets.n);
+        honourGroups_ = honourGroups_ || honour(r.pair);
+        for (int i = 0; i < r.triplets.n; ++i) honourGroups_ = honourGroups_ || honour(r.triplets.code[i]);
+    }
+    // Asked by several tests.
+    qiDui_ = qiDui(counts_);
+    pengPengHe_ = pengPengHe();
 }
 
 // ---------------------------------------------------------------- helpers
@@ -167,33 +236,16 @@ bool ScoringHand::anyRecord(Rule rule) const {
 }
 
 // The concealed tiles, all three tiles of each chow when withChows is set, and the first tile of
-// each pung and kong.
-template <class Rule>
-bool ScoringHand::everySelectedTile(Rule rule, bool withChows) const {
-    if (!hasWinning_) return false;
-    for (int c : present_)
-        if (!rule(c)) return false;
-    if (withChows)
-        for (const Meld& m : chis_)
-            for (int i = 0; i < 3; ++i)
-                if (!rule(m.codes[i])) return false;
-    for (const Meld& m : pengs_)
-        if (!rule(m.codes[0])) return false;
-    for (const Meld& m : gangs_)
-        if (!rule(m.codes[0])) return false;
-    return true;
+// each pung and kong, all with the properties asked: the properties held by every tile of either
+// selection are gathered once when loaded.
+bool ScoringHand::everySelectedTile(unsigned properties, bool withChows) const {
+    return hasWinning_ && ((withChows ? rangeProperties_ : pungProperties_) & properties) == properties;
 }
 
 // The range selection takes the chows' tiles; the pung selection leaves them out.
-template <class Rule>
-bool ScoringHand::everyRangeTile(Rule rule) const {
-    return everySelectedTile(rule, true);
-}
+bool ScoringHand::everyRangeTile(unsigned properties) const { return everySelectedTile(properties, true); }
 
-template <class Rule>
-bool ScoringHand::everyPungTile(Rule rule) const {
-    return everySelectedTile(rule, false);
-}
+bool ScoringHand::everyPungTile(unsigned properties) const { return everySelectedTile(properties, false); }
 
 // Some set of some record (found triplet, exposed pung, kong) passes the rule.
 template <class Rule>
@@ -248,76 +300,74 @@ int ScoringHand::concealedKongs() const {
     return n;
 }
 
-namespace {
+// ---------------------------------------------------------------- first tiles of a record
 
-// The first tiles of a record's runs (exposed chows and found sequences alike).
-struct Starts {
-    int code[2 * Record::kMax];
-    int n = 0;
-    unsigned values[3] = {};  // by suit kind, bit v for a start of value v
-    explicit Starts(const Record& r) {
-        for (int i = 0; i < r.chiCount; ++i) code[n++] = r.chi[i].codes[0];
-        for (int i = 0; i < r.shunCount; ++i) code[n++] = r.shun[i].codes[0];
-        for (int i = 0; i < n; ++i)
-            if (suited(code[i])) values[kindOf(code[i])] |= 1u << (valueOf(code[i]) & 15);
+void ScoringHand::FirstTiles::add(int c) {
+    code[n++] = c;
+    const bool tile = TileCode::isTile(c);
+    tilesOnly = tilesOnly && tile;
+    suitTilesOnly = suitTilesOnly && tile && suited(c);
+    if (suited(c)) {
+        const unsigned bit = 1u << (valueOf(c) & 15);
+        suitTileTwice = suitTileTwice || (values[kindOf(c)] & bit) != 0;
+        values[kindOf(c)] |= bit;
     }
-    int occurrences(int c) const { return static_cast<int>(std::count(code, code + n, c)); }
-    bool has(int c) const { return occurrences(c) > 0; }
-    // Some code occurs exactly k times.
-    bool someCodeTimes(int k) const {
-        for (int i = 0; i < n; ++i)
-            if (occurrences(code[i]) == k) return true;
-        return false;
-    }
-    // A suit start of this value in this suit.
-    bool suitHas(int kind, int value) const { return (values[kind] >> value) & 1u; }
-    int suitCount(int kind, int value) const {
-        int k = 0;
-        for (int i = 0; i < n; ++i) k += suited(code[i]) && kindOf(code[i]) == kind && valueOf(code[i]) == value;
-        return k;
-    }
-    // Values v, v + step, v + 2 step held by the three suits, one each.
-    bool threeSuits(int step) const {
-        for (int v = 1; v + 2 * step <= 9; ++v)
-            for (const auto& a : kAssignments)
-                if (suitHas(a[0], v) && suitHas(a[1], v + step) && suitHas(a[2], v + 2 * step)) return true;
-        return false;
-    }
-};
+}
 
-// The triplet tiles of a record: first tiles of its triplets, pungs and kongs, in that order.
-struct TripletTiles {
-    int code[3 * Record::kMax];
-    int n = 0;
-    explicit TripletTiles(const Record& r) {
-        for (int i = 0; i < r.keCount; ++i) code[n++] = r.ke[i];
-        for (int i = 0; i < r.pengCount; ++i) code[n++] = r.peng[i];
-        for (int i = 0; i < r.gangCount; ++i) code[n++] = r.gang[i].codes[0];
-    }
-    bool has(int c) const { return std::find(code, code + n, c) != code + n; }
-    // A suited code followed by length - 1 consecutive codes.
-    bool stepRun(int length) const {
-        for (int i = 0; i < n; ++i) {
-            if (!suited(code[i])) continue;
-            bool all = true;
-            for (int k = 1; k < length && all; ++k) all = has(code[i] + k);
-            if (all) return true;
+int ScoringHand::FirstTiles::occurrences(int c) const { return static_cast<int>(std::count(code, code + n, c)); }
+
+bool ScoringHand::FirstTiles::someCodeTimes(int k) const {
+    for (int i = 0; i < n; ++i)
+        if (occurrences(code[i]) == k) return true;
+    return false;
+}
+
+int ScoringHand::FirstTiles::suitCount(int kind, int value) const {
+    int k = 0;
+    for (int i = 0; i < n; ++i) k += suited(code[i]) && kindOf(code[i]) == kind && valueOf(code[i]) == value;
+    return k;
+}
+
+bool ScoringHand::FirstTiles::threeSuits(int step) const {
+    for (int v = 1; v + 2 * step <= 9; ++v)
+        for (const auto& a : kAssignments)
+            if (suitHas(a[0], v) && suitHas(a[1], v + step) && suitHas(a[2], v + 2 * step)) return true;
+    return false;
+}
+
+bool ScoringHand::FirstTiles::stepRun(int length) const {
+    // A suit tile c + k is the number k higher in the same suit, or no tile at all once past
+    // nine, so among tiles the run is length bits in a row of one suit's set.
+    if (tilesOnly) {
+        for (const unsigned m : values) {
+            unsigned run = m;
+            for (int k = 1; k < length; ++k) run &= m >> k;
+            if (run) return true;
         }
         return false;
     }
-};
-
-}  // namespace
+    for (int i = 0; i < n; ++i) {
+        if (!suited(code[i])) continue;
+        bool all = true;
+        for (int k = 1; k < length && all; ++k) all = has(code[i] + k);
+        if (all) return true;
+    }
+    return false;
+}
 
 // ---------------------------------------------------------------- special shapes
 
+// Seven couples take fourteen tiles.
 bool ScoringHand::qiDui(const TileCounts& counts) {
+    if (counts.size() < 14) return false;
     int couples = 0;
-    for (int c = 0; c < kSlots; ++c) couples += counts[c] == 2 ? 1 : counts[c] == 4 ? 2 : 0;
+    counts.forEachHeld([&](int c) { couples += counts[c] == 2 ? 1 : counts[c] == 4 ? 2 : 0; });
     return couples == 7;
 }
 
+// The orphans alone must add up to fourteen.
 bool ScoringHand::shiSanYao(const TileCounts& counts) {
+    if (counts.size() < 14) return false;
     int sum = 0;
     for (int c : kOrphans) {
         if (counts[c] == 0) return false;
@@ -326,7 +376,21 @@ bool ScoringHand::shiSanYao(const TileCounts& counts) {
     return sum == 14;
 }
 
+namespace {
+
+// A suit tile or honour held more than once: no knitted shape holds one (the flowers, which the
+// knitted shapes do not look at, aside).
+bool holdsTwice(const TileCounts& counts) {
+    bool twice = false;
+    counts.forEachHeld(
+        [&](int c) { twice = twice || (c < TileCode::kFirstFlower && TileCode::isTile(c) && counts[c] > 1); });
+    return twice;
+}
+
+}  // namespace
+
 bool ScoringHand::qiXingBuKao(const TileCounts& counts) {
+    if (holdsTwice(counts)) return false;
     KnitCounts k(counts);
     for (int h : k.honours)
         if (h != 1) return false;
@@ -366,6 +430,7 @@ bool ScoringHand::qiXingBuKao(const TileCounts& counts) {
 }
 
 bool ScoringHand::quanBuKao(const TileCounts& counts) {
+    if (holdsTwice(counts)) return false;
     KnitCounts k(counts);
     for (int h : k.honours)
         if (h > 1) return false;
@@ -383,7 +448,9 @@ bool ScoringHand::quanBuKao(const TileCounts& counts) {
     return true;
 }
 
+// The nine knitted tiles leave a pair or a pair and a set: eleven or fourteen tiles in all.
 bool ScoringHand::zuHeLong(const TileCounts& counts) {
+    if (counts.size() != 11 && counts.size() != 14) return false;
     const int a = knittedStraight(counts);
     if (a < 0) return false;
     TileCounts rest = counts;
@@ -407,7 +474,7 @@ bool ScoringHand::zuHeLong(const TileCounts& counts) {
     return false;
 }
 
-bool ScoringHand::isQiDui() const { return hasWinning_ && qiDui(counts_); }
+bool ScoringHand::isQiDui() const { return hasWinning_ && qiDui_; }
 
 bool ScoringHand::isLianQiDui() const {
     if (!hasWinning_ || !isQiDui() || !isQingYiSe()) return false;
@@ -428,8 +495,8 @@ bool ScoringHand::isJiuLianBaoDeng() const {
     int suit = -1;
     for (int kind : {kDots, kBamboo, kCharacters}) {
         int n = 0;
-        for (int c : hand_) n += kindOf(c) == kind;
-        if (suit < 0 && n == static_cast<int>(hand_.size())) suit = kind;
+        for (int r = 1; r <= 9; ++r) n += handCounts_[TileCode::make(kind, r)];
+        if (suit < 0 && n == handCounts_.size()) suit = kind;
     }
     if (suit < 0 || kindOf(winning_) != suit) return false;
     static const int kGates[10] = {0, 3, 1, 1, 1, 1, 1, 1, 1, 3};
@@ -542,31 +609,16 @@ bool ScoringHand::isZiYiSe() const {
 
 // ---------------------------------------------------------------- suits and number ranges
 
-namespace {
-auto rankBetween(int low, int high) {
-    return [=](int c) { return suited(c) && valueOf(c) >= low && valueOf(c) <= high; };
-}
-}  // namespace
-
-bool ScoringHand::isQuanDa() const { return everyRangeTile(rankBetween(7, 9)); }
-bool ScoringHand::isQuanZhong() const { return everyRangeTile(rankBetween(4, 6)); }
-bool ScoringHand::isQuanXiao() const { return everyRangeTile(rankBetween(1, 3)); }
-bool ScoringHand::isDaYuWu() const { return everyRangeTile(rankBetween(6, 9)); }
-bool ScoringHand::isXiaoYuWu() const { return everyRangeTile(rankBetween(1, 4)); }
-bool ScoringHand::isTuiBuDao() const { return everyRangeTile(TileCode::isReversible); }
-bool ScoringHand::isLuYiSe() const { return everyRangeTile(TileCode::isGreen); }
-
-bool ScoringHand::isDuanYao() const {
-    return everyRangeTile([](int c) { return !honour(c) && !terminal(c); });
-}
-
-bool ScoringHand::isWuZi() const {
-    return everyPungTile([](int c) { return !honour(c); });
-}
-
-bool ScoringHand::isQuanShuangKe() const {
-    return isPengPengHe() && everyPungTile([](int c) { return suited(c) && valueOf(c) % 2 == 0; });
-}
+bool ScoringHand::isQuanDa() const { return everyRangeTile(kSevenToNine); }
+bool ScoringHand::isQuanZhong() const { return everyRangeTile(kFourToSix); }
+bool ScoringHand::isQuanXiao() const { return everyRangeTile(kOneToThree); }
+bool ScoringHand::isDaYuWu() const { return everyRangeTile(kSixToNine); }
+bool ScoringHand::isXiaoYuWu() const { return everyRangeTile(kOneToFour); }
+bool ScoringHand::isTuiBuDao() const { return everyRangeTile(kReversible); }
+bool ScoringHand::isLuYiSe() const { return everyRangeTile(kGreen); }
+bool ScoringHand::isDuanYao() const { return everyRangeTile(kSimple); }
+bool ScoringHand::isWuZi() const { return everyPungTile(kNoHonour); }
+bool ScoringHand::isQuanShuangKe() const { return isPengPengHe() && everyPungTile(kEvenSuit); }
 
 bool ScoringHand::isQingYiSe() const {
     return hasWinning_ && (kindCounts_[kBamboo] == 14 || kindCounts_[kDots] == 14 || kindCounts_[kCharacters] == 14);
@@ -608,7 +660,7 @@ bool ScoringHand::isQuanDaiWu() const {
 bool ScoringHand::isYiSeShuangLongHui() const {
     if (!isQingYiSe()) return false;
     return anyRecord([&](const Record& r) {
-        Starts s(r);
+        const FirstTiles& s = r.runs;
         int ones = 0, sevens = 0;
         for (int i = 0; i < s.n; ++i) {
             ones += valueOf(s.code[i]) == 1;
@@ -619,16 +671,21 @@ bool ScoringHand::isYiSeShuangLongHui() const {
 }
 
 bool ScoringHand::isYiSeSiTongShun() const {
-    return anyRecord([](const Record& r) { return Starts(r).someCodeTimes(4); });
+    return anyRecord([](const Record& r) { return r.runs.someCodeTimes(4); });
 }
 
 bool ScoringHand::isYiSeSanTongShun() const {
-    return anyRecord([](const Record& r) { return Starts(r).someCodeTimes(3); });
+    return anyRecord([](const Record& r) { return r.runs.someCodeTimes(3); });
 }
 
 bool ScoringHand::isQingLong() const {
     return anyRecord([](const Record& r) {
-        Starts s(r);
+        const FirstTiles& s = r.runs;
+        if (s.suitTilesOnly) {  // see isLianLiu
+            for (const unsigned m : s.values)
+                if ((m & m >> 3 & m >> 6) != 0) return true;
+            return false;
+        }
         for (int i = 0; i < s.n; ++i)
             if (s.has(s.code[i] + 3) && s.has(s.code[i] + 6)) return true;
         return false;
@@ -637,7 +694,7 @@ bool ScoringHand::isQingLong() const {
 
 bool ScoringHand::isSanSeShuangLongHui() const {
     return anyRecord([](const Record& r) {
-        Starts s(r);
+        const FirstTiles& s = r.runs;
         auto edges = [&](int kind) { return s.suitCount(kind, 1) == 1 && s.suitCount(kind, 7) == 1; };
         auto pairFive = [&](int kind) {
             return r.pair >= 0 && suited(r.pair) && kindOf(r.pair) == kind && valueOf(r.pair) == 5;
@@ -650,7 +707,12 @@ bool ScoringHand::isSanSeShuangLongHui() const {
 
 bool ScoringHand::isYiSeSanBuGao() const {
     return anyRecord([](const Record& r) {
-        Starts s(r);
+        const FirstTiles& s = r.runs;
+        if (s.tilesOnly) {  // see stepRun
+            for (const unsigned m : s.values)
+                if (((m & m >> 1 & m >> 2) | (m & m >> 2 & m >> 4)) != 0) return true;
+            return false;
+        }
         for (int i = 0; i < s.n; ++i) {
             const int c = s.code[i];
             if (!suited(c)) continue;
@@ -661,15 +723,15 @@ bool ScoringHand::isYiSeSanBuGao() const {
 }
 
 bool ScoringHand::isHuaLong() const {
-    return anyRecord([](const Record& r) { return Starts(r).threeSuits(3); });
+    return anyRecord([](const Record& r) { return r.runs.threeSuits(3); });
 }
 
 bool ScoringHand::isSanSeSanTongShun() const {
-    return anyRecord([](const Record& r) { return Starts(r).threeSuits(0); });
+    return anyRecord([](const Record& r) { return r.runs.threeSuits(0); });
 }
 
 bool ScoringHand::isSanSeSanBuGao() const {
-    return anyRecord([](const Record& r) { return Starts(r).threeSuits(1); });
+    return anyRecord([](const Record& r) { return r.runs.threeSuits(1); });
 }
 
 bool ScoringHand::isPingHe() const {
@@ -678,7 +740,8 @@ bool ScoringHand::isPingHe() const {
 
 bool ScoringHand::isYiBanGao() const {
     return anyRecord([](const Record& r) {
-        Starts s(r);
+        const FirstTiles& s = r.runs;
+        if (s.tilesOnly) return s.suitTileTwice;
         for (int i = 0; i < s.n; ++i)
             if (suited(s.code[i]) && s.occurrences(s.code[i]) >= 2) return true;
         return false;
@@ -687,7 +750,9 @@ bool ScoringHand::isYiBanGao() const {
 
 bool ScoringHand::isXiXiangFeng() const {
     return anyRecord([](const Record& r) {
-        Starts s(r);
+        const FirstTiles& s = r.runs;
+        const unsigned* v = s.values;
+        if (s.tilesOnly) return ((v[0] & v[1]) | (v[0] & v[2]) | (v[1] & v[2])) != 0;
         for (int i = 0; i < s.n; ++i)
             for (int j = i + 1; j < s.n; ++j)
                 if (suited(s.code[i]) && suited(s.code[j]) && valueOf(s.code[i]) == valueOf(s.code[j]) &&
@@ -699,7 +764,10 @@ bool ScoringHand::isXiXiangFeng() const {
 
 bool ScoringHand::isLianLiu() const {
     return anyRecord([](const Record& r) {
-        Starts s(r);
+        const FirstTiles& s = r.runs;
+        // Among suit tiles alone c + 3 is three numbers up in the same suit (see stepRun).
+        if (s.suitTilesOnly) return ((s.values[0] & s.values[0] >> 3) | (s.values[1] & s.values[1] >> 3) |
+                                     (s.values[2] & s.values[2] >> 3)) != 0;
         for (int i = 0; i < s.n; ++i)
             if (s.has(s.code[i] + 3)) return true;
         return false;
@@ -708,7 +776,7 @@ bool ScoringHand::isLianLiu() const {
 
 bool ScoringHand::isLaoShaoFu() const {
     return anyRecord([](const Record& r) {
-        Starts s(r);
+        const FirstTiles& s = r.runs;
         for (int kind : {kDots, kBamboo, kCharacters})
             if (s.suitHas(kind, 1) && s.suitHas(kind, 7)) return true;
         return false;
@@ -717,6 +785,8 @@ bool ScoringHand::isLaoShaoFu() const {
 
 bool ScoringHand::isYiSeSiBuGao() const {
     if (!hasWinning_ || !pengs_.empty() || !gangs_.empty()) return false;
+    // Every shape below takes twelve tiles of one suit, which the full list by kind counts.
+    if (std::max({kindCounts_[kDots], kindCounts_[kBamboo], kindCounts_[kCharacters]}) < 12) return false;
     TileCounts all = counts_;
     int codes[kSlots];
     int codeCount = 0;
@@ -795,53 +865,39 @@ bool ScoringHand::isShuangAnKe() const {
 }
 
 bool ScoringHand::isYiSeSiJieGao() const {
-    return anyRecord([](const Record& r) { return TripletTiles(r).stepRun(4); });
+    return anyRecord([](const Record& r) { return r.triplets.stepRun(4); });
 }
 
 bool ScoringHand::isYiSeSanJieGao() const {
-    return anyRecord([](const Record& r) { return TripletTiles(r).stepRun(3); });
+    return anyRecord([](const Record& r) { return r.triplets.stepRun(3); });
 }
 
+// Read off the first tiles' numbers by suit: three codes of one number in three suits, two codes
+// of one number (in two suits, or one code twice), numbers v, v + 1, v + 2 in three suits.
 bool ScoringHand::isSanTongKe() const {
     return anyRecord([](const Record& r) {
-        TripletTiles t(r);
-        std::sort(t.code, t.code + t.n);
-        for (int a = 0; a < t.n; ++a)
-            for (int b = a + 1; b < t.n; ++b)
-                for (int c = b + 1; c < t.n; ++c) {
-                    const int x = t.code[a], y = t.code[b], z = t.code[c];
-                    if (suited(x) && suited(y) && suited(z) && valueOf(x) == valueOf(y) && kindOf(x) != kindOf(y) &&
-                        valueOf(y) == valueOf(z) && kindOf(y) != kindOf(z))
-                        return true;
-                }
-        return false;
+        const unsigned* v = r.triplets.values;
+        return (v[0] & v[1] & v[2]) != 0;
     });
 }
 
 bool ScoringHand::isShuangTongKe() const {
     return anyRecord([](const Record& r) {
-        TripletTiles t(r);
-        for (int a = 0; a < t.n; ++a)
-            for (int b = a + 1; b < t.n; ++b)
-                if (suited(t.code[a]) && suited(t.code[b]) && valueOf(t.code[a]) == valueOf(t.code[b])) return true;
+        const FirstTiles& t = r.triplets;
+        const unsigned* v = t.values;
+        if (((v[0] & v[1]) | (v[0] & v[2]) | (v[1] & v[2])) != 0) return true;
+        if (t.tilesOnly) return t.suitTileTwice;
+        for (int i = 0; i < t.n; ++i)
+            if (suited(t.code[i]) && t.occurrences(t.code[i]) > 1) return true;
         return false;
     });
 }
 
-// Sorted by rank, so a lower rank always stands before a higher one: only the ranks and the
-// three different suits matter.
 bool ScoringHand::isSanSeSanJieGao() const {
     return anyRecord([](const Record& r) {
-        TripletTiles t(r);
-        for (int a = 0; a < t.n; ++a)
-            for (int b = 0; b < t.n; ++b)
-                for (int c = 0; c < t.n; ++c) {
-                    const int x = t.code[a], y = t.code[b], z = t.code[c];
-                    if (suited(x) && suited(y) && suited(z) && valueOf(y) == valueOf(x) + 1 &&
-                        valueOf(z) == valueOf(y) + 1 && kindOf(x) != kindOf(y) && kindOf(z) != kindOf(y) &&
-                        kindOf(z) != kindOf(x))
-                        return true;
-                }
+        const unsigned* v = r.triplets.values;
+        for (const auto& a : kAssignments)
+            if ((v[a[0]] & v[a[1]] >> 1 & v[a[2]] >> 2) != 0) return true;
         return false;
     });
 }
@@ -849,7 +905,7 @@ bool ScoringHand::isSanSeSanJieGao() const {
 bool ScoringHand::isSiGuiYi() const {
     if (isQiDui()) return false;
     return anyRecord([](const Record& r) {
-        TripletTiles t(r);
+        const FirstTiles& t = r.triplets;
         auto inRun = [](const Meld& m, int c) { return m.codes[0] == c || m.codes[1] == c || m.codes[2] == c; };
         for (int i = 0; i < t.n; ++i) {
             for (int k = 0; k < r.chiCount; ++k)
@@ -861,7 +917,9 @@ bool ScoringHand::isSiGuiYi() const {
     });
 }
 
-bool ScoringHand::isPengPengHe() const {
+bool ScoringHand::isPengPengHe() const { return pengPengHe_; }
+
+bool ScoringHand::pengPengHe() const {
     if (!hasWinning_) return false;
     const int melded = static_cast<int>(pengs_.size() + gangs_.size());
     int triples = 0;
@@ -932,14 +990,9 @@ bool ScoringHand::isDanDiaoJiang() const {
     if (!anyRecord([w](const Record& r) { return r.pair == w; })) return false;
     // Could the hand have waited on another tile's pair as well? Then the rest without that
     // tile splits completely into sets.
-    TileCounts rest = handCounts_;
-    for (int c : present_) {
-        if (!handCounts_[c] || c == SetSplitter::slot(w)) continue;
-        rest.remove(c);
-        const bool complete = CNAI::caculateSentenceCount(rest) * 3 == rest.size();
-        rest.add(c);
-        if (complete) return false;
-    }
+    const SplitsWithout splitsWithout(handCounts_);
+    for (int c : present_)
+        if (handCounts_[c] && c != SetSplitter::slot(w) && splitsWithout(c, 1)) return false;
     return true;
 }
 

@@ -5,6 +5,7 @@
 // the eighty patterns.
 #include <vector>
 
+#include "tiles/TileCode.h"
 #include "tiles/TileCounts.h"
 
 class CNPlayer;
@@ -17,6 +18,26 @@ public:
         int size;
         bool concealed;  // kongs only: the first tile lies face down
     };
+    // The first tiles of some groups of a record, in the record's order, with bit sets of their
+    // numbers by suit (bit v for a suited first tile of value v).
+    struct FirstTiles {
+        int code[12];
+        int n = 0;
+        unsigned values[3] = {};
+        // Every code added names a tile; and a suit tile; some suit tile was added twice. While
+        // only tiles are added, each suit tile has a bit of its own in values, so tests on the
+        // codes can be asked of the bit sets.
+        bool tilesOnly = true, suitTilesOnly = true, suitTileTwice = false;
+        void add(int c);
+        int occurrences(int c) const;
+        bool has(int c) const { return occurrences(c) > 0; }
+        bool someCodeTimes(int k) const;  // some code occurs exactly k times
+        bool suitHas(int kind, int value) const { return (values[kind] >> value) & 1u; }
+        int suitCount(int kind, int value) const;
+        bool threeSuits(int step) const;  // values v, v + step, v + 2 step, one in each suit
+        bool stepRun(int length) const;   // a suited code followed by length - 1 consecutive codes
+    };
+
     // One decomposition record. Sets and runs are listed as the record lists them.
     struct Record {
         static constexpr int kMax = 4;
@@ -27,10 +48,23 @@ public:
         Meld gang[kMax];
         Meld shun[kMax];
         Meld chi[kMax];
+        // Worked out once when loaded: the runs (exposed chows, then found sequences) and the
+        // triplets (found triplets, pungs, kongs) by first tile.
+        FirstTiles runs, triplets;
     };
 
-    // Re-reads everything the tests look at from the player.
+    // Re-reads everything the tests look at from the player; the second form takes the hand
+    // and the winning tile already counted by slot (SetSplitter::slot).
     void load(const CNPlayer& player);
+    void load(const CNPlayer& player, const TileCounts& handWithTile);
+
+    // The most runs and triplets in one record, and whether some record holds an honour pair or
+    // triplet: what the record tests cannot hold without.
+    int mostRuns() const { return mostRuns_; }
+    int mostTriplets() const { return mostTriplets_; }
+    bool honourGroups() const { return honourGroups_; }
+    // Winds or dragons among the full list.
+    bool honourTiles() const { return kindCounts_[TileCode::kWinds] + kindCounts_[TileCode::kDragons] > 0; }
 
     // ---- list forms of the special shapes, on counts by code ----
     static bool qiDui(const TileCounts& counts);
@@ -124,15 +158,13 @@ public:
 
 private:
     bool hasMeld() const { return !chis_.empty() || !pengs_.empty() || !gangs_.empty(); }
+    bool pengPengHe() const;
     int concealedKongs() const;
     template <class Rule>
     bool anyRecord(Rule rule) const;
-    template <class Rule>
-    bool everySelectedTile(Rule rule, bool withChows) const;
-    template <class Rule>
-    bool everyRangeTile(Rule rule) const;
-    template <class Rule>
-    bool everyPungTile(Rule rule) const;
+    bool everySelectedTile(unsigned properties, bool withChows) const;
+    bool everyRangeTile(unsigned properties) const;
+    bool everyPungTile(unsigned properties) const;
     int countSetsOfKind(const Record& r, int kind) const;
     int concealedTriplets(const Record& r) const;
     template <class Rule>
@@ -146,7 +178,6 @@ private:
     bool winningIsDrawn_ = false;
     int menFeng_ = 0;
     int quanFeng_ = 0;
-    std::vector<int> hand_;     // codes of the standing tiles, in hand order
     TileCounts handCounts_;     // the hand alone
     TileCounts counts_;         // the hand plus the winning tile
     std::vector<int> present_;  // the codes counted there, ascending
@@ -154,4 +185,9 @@ private:
     std::vector<Meld> chis_, pengs_, gangs_;
     int kindCounts_[6] = {};  // the full list by tile kind: every meld tile, a kong as three
     std::vector<Record> records_;
+    unsigned rangeProperties_ = 0, pungProperties_ = 0;  // held by every tile of each selection
+    int mostRuns_ = 0, mostTriplets_ = 0;  // in one record
+    bool honourGroups_ = false;            // an honour pair or triplet in some record
+    bool qiDui_ = false;       // the counts are seven pairs
+    bool pengPengHe_ = false;  // isPengPengHe
 };

@@ -42,15 +42,14 @@ private:
 
 template <class Visit>
 void SetSplitter::forEachSplit(const TileCounts& counts, Visit&& visit) {
-    uint8_t work[TileCounts::kCodes];
-    Held held{{}, 0};
-    int tiles = 0;
-    for (int c = 0; c < TileCounts::kCodes; ++c) {
-        work[c] = counts[c];
-        tiles += counts[c];
-        if (counts[c] && c > 0 && held.count < 12) held.codes[held.count++] = c;
-    }
+    const int tiles = counts.size();
     if (tiles % 3 != 0 || tiles > 12 || counts[0]) return;
+    uint8_t work[TileCounts::kCodes] = {};
+    Held held{{}, 0};
+    counts.forEachHeld([&](int c) {
+        work[c] = static_cast<uint8_t>(counts[c]);
+        if (c > 0 && held.count < 12) held.codes[held.count++] = c;
+    });
     Split split{};
     withTriplets(work, held, 0, split, visit);
 }

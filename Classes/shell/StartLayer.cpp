@@ -116,6 +116,28 @@ void StartLayer::menuStartBtnCallback(eng::Ref* sender) {
     GameApp::playEffect("ogg/click.ogg");
 }
 
+// Four computer seats play hand after hand without animation. The room panel stays closed: a
+// room chosen there would restart the test hands with its own minimum.
+void StartLayer::menuStart2BtnCallback(eng::Ref* sender) {
+    if (!startItem->isEnabled()) return;
+    GameApp* app = GameApp::getInstance();
+    ZandrelleDesk* desk = app->mainScene->desk;
+    const bool guobiao = app->shopEnabled || app->gameKind == 4;
+    if (guobiao) desk->startFan = 8;
+    else eng::Settings::get().setIntegerForKey("sel_room", 0);
+    desk->requestInterstitialCallback(this);
+    desk->stopAllActions();
+    desk->unscheduleAllCallbacks();
+    if (guobiao) desk->handCount = 0;
+    desk->runAction(eng::act::sequence({eng::act::delay(0.8f), eng::act::call([desk, guobiao] {
+                                            if (guobiao) desk->gameTestBegin();
+                                            else desk->gameBegin();
+                                        })}));
+    unshow();
+    app->sceneState = 1;
+    GameApp::playEffect("ogg/click.ogg");
+}
+
 void StartLayer::menuRulesBtnCallback(eng::Ref* sender) {
     helpPanel->show();
     panelOpened();

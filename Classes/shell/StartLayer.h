@@ -16,6 +16,8 @@ public:
     bool init() override;
 
     void menuStartBtnCallback(eng::Ref* sender);
+    // The quick test game; no button is bound to it.
+    void menuStart2BtnCallback(eng::Ref* sender);
     void menuRulesBtnCallback(eng::Ref* sender);
     void menuSettingBtnCallback(eng::Ref* sender);
     void menuShopBtnCallback(eng::Ref* sender);

@@ -2,6 +2,8 @@
 // Classification of a tile code (row * 16 + number): Sparrow's queries answer from these, and
 // the brain's and the scoring's plain-data forms use them without tile objects.
 
+#include <cstdint>
+
 namespace TileCode {
 
 // Kinds as Sparrow::getType gives them.
@@ -12,10 +14,21 @@ constexpr int kFirstFlower = 65, kLastFlower = 72;
 
 // A code some tile has: 1 to 9 in each suit row, the seven honours, the eight flowers. Every
 // other code (0, 10 to 15 of a row, the rows' gaps, negative or large codes) names no tile.
-constexpr bool isTile(int code) {
+constexpr bool namesTile(int code) {
     const int number = code & 15;
     return (code > 0 && code < 48 && number >= 1 && number <= 9) || (code >= kWhite && code <= kNorth) ||
            (code >= kFirstFlower && code <= kLastFlower);
+}
+// The same answer read from one bit per code below 128 (no tile has a higher code).
+constexpr uint64_t tileBits(int word) {
+    uint64_t bits = 0;
+    for (int i = 0; i < 64; ++i)
+        if (namesTile(word * 64 + i)) bits |= uint64_t{1} << i;
+    return bits;
+}
+constexpr uint64_t kTileBits[2] = {tileBits(0), tileBits(1)};
+constexpr bool isTile(int code) {
+    return static_cast<unsigned>(code) < 128 && (kTileBits[code >> 6] >> (code & 63) & 1) != 0;
 }
 
 constexpr int kind(int code) { return (code >= kWhite && code <= kGreen) ? kDragons : (code >> 4) & 15; }
@@ -47,5 +60,22 @@ constexpr bool isOrphan(int code) {
 // south wind.
 constexpr bool isJiang(int code) { return (code & 15) == 2 || (code & 15) == 5 || (code & 15) == 8; }
 constexpr int make(int kindOfSuit, int number) { return kindOfSuit * 16 + number; }
+
+// Every code a tile has, ascending: the suits' 1 to 9, the honours, the flowers.
+constexpr int kAll[42] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  17, 18, 19, 20, 21, 22, 23, 24, 25, 33, 34, 35,
+                          36, 37, 38, 39, 40, 41, 49, 50, 51, 52, 53, 54, 55, 65, 66, 67, 68, 69, 70, 71, 72};
+constexpr bool listsEveryTile() {
+    int k = 0;
+    for (int c = 0; c < 80; ++c)
+        if (isTile(c) && (k == 42 || kAll[k++] != c)) return false;
+    return k == 42;
+}
+static_assert(listsEveryTile(), "kAll holds the codes isTile accepts");
+constexpr bool bitsAgree() {
+    for (int c = -16; c < 256; ++c)
+        if (isTile(c) != namesTile(c)) return false;
+    return true;
+}
+static_assert(bitsAgree(), "the bits name the same tiles");
 
 }  // namespace TileCode

@@ -118,7 +118,7 @@ void runWindowFrames(Application& app, SdlBackend& window, int frames) {
     double last = now() - director.getAnimationInterval();
     double deadline = now();
     for (int done = 0; frames == 0 || done < frames;) {
-        if (!pumpEvents(app, mouse, backgrounded)) return;
+        if (app.isQuitting() || !pumpEvents(app, mouse, backgrounded)) return;
         if (!director.isAnimating()) {
             SDL_WaitEventTimeout(nullptr, 100);
             last = deadline = now();
@@ -176,8 +176,12 @@ RunOptions RunOptions::fromCommandLine(int argc, char** argv) {
             options.headless = true;
             continue;
         }
+        if (arg == "--test-scene") {
+            options.testScene = true;
+            continue;
+        }
         const bool takesValue = arg == "--size" || arg == "--assets" || arg == "--settings" || arg == "--frames" ||
-                                arg == "--screenshot";
+                                arg == "--screenshot" || arg == "--quick-game";
         if (!takesValue) {
             options.error = "unknown option " + arg;
             break;
@@ -199,6 +203,9 @@ RunOptions RunOptions::fromCommandLine(int argc, char** argv) {
         } else if (arg == "--frames") {
             if (!parseInt(value, 0, 999999999, options.frames))
                 options.error = "--frames " + value + ": expected a whole number of frames, 0 or more";
+        } else if (arg == "--quick-game") {
+            if (!parseInt(value, 1, 999999999, options.quickGameHands))
+                options.error = "--quick-game " + value + ": expected a whole number of hands, 1 or more";
         } else if (value.empty()) {
             options.error = "option " + arg + " needs a value";
         } else if (arg == "--assets") {
@@ -209,6 +216,8 @@ RunOptions RunOptions::fromCommandLine(int argc, char** argv) {
             options.screenshotPath = value;
         }
     }
+    if (options.error.empty() && options.testScene && options.quickGameHands > 0)
+        options.error = "--test-scene and --quick-game do not go together";
     return options;
 }
 
@@ -221,8 +230,13 @@ std::string RunOptions::usage(const std::string& program) {
            "                     $XDG_DATA_HOME/zandrelle/settings.txt, else\n"
            "                     ~/.local/share/zandrelle/settings.txt)\n"
            "  --headless         no window: frames run on the software renderer\n"
-           "  --frames N         stop after N frames (default 0: when the window closes; 1 headless)\n"
+           "  --frames N         stop after N frames (default 0: when the window closes or a\n"
+           "                     quick game ends; headless without a quick game, 1 frame)\n"
            "  --screenshot FILE  write the last frame to FILE as a PNG\n"
+           "  --test-scene       open the fan-evaluation test scene over the game\n"
+           "  --quick-game N     play N quick test hands: computer seats only, no animation,\n"
+           "                     on a temporary settings file unless --settings is given;\n"
+           "                     prints \"hands: N won: W drawn: D\" and exits\n"
            "  --help             show this help and exit\n";
 }
 
@@ -236,6 +250,11 @@ Application::~Application() {
 }
 
 Application* Application::getInstance() { return g_instance; }
+
+void Application::quit(int exitCode) {
+    quitRequested_ = true;
+    exitCode_ = exitCode;
+}
 
 void setViewAttributes(const ViewAttributes& attributes) { g_viewAttributes = attributes; }
 
@@ -274,13 +293,17 @@ int Application::run(const RunOptions& options) {
             window->show();
             runWindowFrames(*this, *window, options.frames);
         } else {
-            // Headless runs have no clock of their own: fixed steps, as fast as they go.
-            const int frames = options.frames > 0 ? options.frames : 1;
-            for (int i = 0; i < frames; ++i) director.mainLoop(static_cast<float>(director.getAnimationInterval()));
+            // Headless runs have no clock of their own: fixed steps, as fast as they go. A quick
+            // game runs until it quits.
+            const int frames = options.frames > 0 ? options.frames : options.quickGameHands > 0 ? 0 : 1;
+            for (int i = 0; (frames == 0 || i < frames) && !quitRequested_; ++i)
+                director.mainLoop(static_cast<float>(director.getAnimationInterval()));
         }
         if (!options.screenshotPath.empty() &&
             !Backend::current()->saveFrame(director.getRunningScene(), options.screenshotPath))
             code = 1;
+        else if (quitRequested_)
+            code = exitCode_;
     }
     shutDown();
     return code;

@@ -107,6 +107,31 @@ TEST(SetCountEquivalence, RandomListsAndWorstHands) {
         EXPECT_EQ(countDisjointSets(TileCounts(hand)), literal.caculateSentenceCount(hand)) << handparse::formatTiles(hand);
 }
 
+// The quick complete-split test answers as the set count does, on lists dense in one suit and
+// on lists with codes that name no tile.
+TEST(SetCountEquivalence, CompleteSplitAgreesWithTheSetCount) {
+    std::mt19937 rng(11);
+    std::vector<int> set = corpus::fullSet();
+    for (int i = 0; i < 20000; ++i) {
+        std::shuffle(set.begin(), set.end(), rng);
+        std::vector<int> list;
+        const int size = 3 * static_cast<int>(rng() % 5) + (rng() % 4 == 0 ? static_cast<int>(rng() % 3) : 0);
+        for (int c : set)
+            if (static_cast<int>(list.size()) < size && ((c >> 4) == i % 3 || rng() % 5 == 0)) list.push_back(c);
+        if (i % 50 == 0 && !list.empty()) list.back() = static_cast<int>(rng() % 80);
+        const TileCounts counts(list);
+        EXPECT_EQ(splitsIntoSets(counts), countDisjointSets(counts) * 3 == counts.size()) << handparse::formatTiles(list);
+        // And less a pair or a tile of each code held, as the win test and the single-wait test ask.
+        const SplitsWithout splits(counts);
+        for (int c = 0; c < TileCounts::kCodes; ++c)
+            for (int n = 1; n <= std::min(2, counts[c]); ++n) {
+                TileCounts rest = counts;
+                rest.remove(c, n);
+                EXPECT_EQ(splits(c, n), countDisjointSets(rest) * 3 == rest.size()) << handparse::formatTiles(list) << " less " << n << " of " << c;
+            }
+    }
+}
+
 TEST(SetCount, GivesTheLargestNumberOfDisjointSets) {
     struct Case {
         const char* tiles;

@@ -4,6 +4,7 @@
 
 #include "MeldFixtures.h"
 #include "ai/ShapeEvaluator.h"
+#include "eng/Log.h"
 
 namespace {
 
@@ -151,6 +152,26 @@ TEST(PungScoreTriplets, ReadsTheSearchsTripletsBesideTheDeclaredPungs) {
     EXPECT_EQ(tally.declaredWindKinds(), 0);
     tally.removePung(handparse::parseTile("6p"), false);
     EXPECT_EQ(tally.getPengSparrowScore(handparse::parseTile("5p")), 0);
+}
+
+// A list scored again in the same decision with other melds made is scored for those melds.
+TEST(ShapeScoreMemory, KeepsEachListWithItsOwnMelds) {
+    ShapeEvaluator evaluator;
+    const std::vector<int> hand = fixtures::sortedTiles("112233p 456s EE");
+    for (const char* chows : {"", "123p", "", "123p 123p"}) {
+        MeldTally tally = fixtures::tally(chows, "");
+        reference::Brain literal = fixtures::brain(chows, "");
+        EXPECT_EQ(evaluator.getSparrowsMaxScore(TileCounts(hand), tally), literal.getSparrowsMaxScore(hand)) << chows;
+    }
+}
+
+// No hand holds more than sixteen tiles; a longer list is refused rather than searched.
+TEST(ShapeScoreMemory, RefusesAListLongerThanAnyHand) {
+    ShapeEvaluator evaluator;
+    MeldTally tally;
+    eng::clearLogJournal();
+    EXPECT_EQ(evaluator.getSparrowsMaxScore(TileCounts(fixtures::sortedTiles("11112222333344445p")), tally), 0);
+    EXPECT_TRUE(eng::logJournalContains("手牌评估: 牌太多"));
 }
 
 }  // namespace

@@ -14,9 +14,11 @@ struct RunOptions {
     int frames = 0;               // stop after this many frames (0: until the window closes)
     std::string screenshotPath;   // write the last frame here as a PNG
     bool showHelp = false;        // --help: print usage() and run nothing
+    bool testScene = false;       // --test-scene: the game's fan-evaluation scene
+    int quickGameHands = 0;       // --quick-game N: the game plays N test hands, then quits
     std::string error;            // the first bad switch or value, in one line; nothing runs
-    // --size WxH --assets DIR --settings FILE --headless --frames N --screenshot FILE --help.
-    // Without --assets, the "assets" directory next to the executable.
+    // --size WxH --assets DIR --settings FILE --headless --frames N --screenshot FILE --help
+    // --test-scene --quick-game N. Without --assets, the "assets" directory next to the executable.
     static RunOptions fromCommandLine(int argc, char** argv);
     // The switches, one a line, for --help.
     static std::string usage(const std::string& program);
@@ -35,9 +37,16 @@ public:
     virtual void applicationDidEnterBackground() = 0;
     virtual void applicationWillEnterForeground() = 0;
 
-    // Desktop: opens the window, launches, and runs frames until the window closes (or the frame
-    // count of the options is reached). Returns the process exit code.
+    // Desktop: opens the window, launches, and runs frames until the window closes, the frame
+    // count of the options is reached or the application quits. Returns the process exit code.
     int run(const RunOptions& options);
+    // Ends the run after the current frame with the exit code.
+    void quit(int exitCode);
+    bool isQuitting() const { return quitRequested_; }
+
+private:
+    bool quitRequested_ = false;
+    int exitCode_ = 0;
 };
 
 // Requested view attributes (the SDL back end applies what it can).

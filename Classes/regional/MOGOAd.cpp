@@ -1,0 +1,28 @@
+#include "regional/MOGOAd.h"
+
+#include "eng/Bridge.h"
+#include "eng/Log.h"
+
+namespace {
+
+const char* const kAdActivity = "com/quelmarsh/veskaroon/AppActivity";
+
+void callActivity(const char* method) {
+    eng::bridge::StaticMethodInfo info;
+    if (!eng::bridge::getStaticMethodInfo(info, kAdActivity, method, "()V")) {
+        eng::log("%s 方法不存在", method);
+        return;
+    }
+    eng::log("%s 方法存在", method);
+    eng::bridge::callStaticVoidMethod(info);
+}
+
+}  // namespace
+
+MOGOAd::MOGOAd() = default;
+
+MOGOAd::~MOGOAd() = default;
+
+void MOGOAd::showInterstitial() { callActivity("showInterstitialStatic"); }
+
+void MOGOAd::closeInterstitial() { callActivity("closeInterstitial"); }

@@ -1,0 +1,7 @@
+#include "regional/SendInformation.h"
+
+#include "eng/Platform.h"
+
+void SendInformation(const char* text) {
+    eng::messageBox(text ? text : "", "title");
+}

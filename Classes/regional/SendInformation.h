@@ -1,0 +1,4 @@
+#pragma once
+
+// Shows the text in the platform's message box.
+void SendInformation(const char* text);

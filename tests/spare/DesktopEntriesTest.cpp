@@ -1,0 +1,98 @@
+// The desktop executable's two test entries: --test-scene and --quick-game N.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "support/TempDir.h"
+
+namespace {
+
+std::string slurp(const std::string& path) {
+    std::ifstream in(path);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+class TestEntryRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        exe = std::filesystem::path(TEST_OUTPUT_DIR).parent_path() / "zandrelle";
+        if (!std::filesystem::exists(exe)) GTEST_SKIP() << "no executable at " << exe;
+        std::filesystem::create_directories(dir.file("tmp"));
+    }
+
+    // Runs the game with the generated assets, the player's settings file where $ZANDRELLE_SETTINGS
+    // names it, and its own temporary directory; the exit status.
+    int run(const std::string& args) {
+        const std::string command = "cd '" + dir.path() + "' && env ZANDRELLE_SETTINGS='" + player() + "' TMPDIR='" +
+                                    dir.file("tmp") + "' SDL_AUDIODRIVER=dummy '" + exe.string() + "' --assets '" +
+                                    TEST_ASSET_DIR + "' " + args + " > '" + dir.file("stdout") + "' 2> '" +
+                                    dir.file("stderr") + "'";
+        const int status = std::system(command.c_str());
+        out = slurp(dir.file("stdout"));
+        err = slurp(dir.file("stderr"));
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    std::string player() const { return dir.file("player.txt"); }
+
+    std::filesystem::path exe;
+    TempDir dir;
+    std::string out, err;
+};
+
+// The summary line, and the player's own coins and counters left as they were.
+TEST_F(TestEntryRun, QuickGamePlaysItsHandsOnATemporarySettingsFile) {
+    std::ofstream(player()) << "# zandrelle settings\nscore_0 = int:777\ngame_count = int:5\nend\n";
+    const std::string before = slurp(player());
+    ASSERT_EQ(run("--headless --quick-game 30"), 0) << err;
+    std::smatch m;
+    ASSERT_TRUE(std::regex_match(out, m, std::regex("hands: 30 won: (\\d+) drawn: (\\d+)\n"))) << out;
+    EXPECT_EQ(std::stoi(m[1]) + std::stoi(m[2]), 30);
+    EXPECT_EQ(slurp(player()), before);
+    EXPECT_TRUE(std::filesystem::is_empty(dir.file("tmp"))) << "the temporary settings are removed";
+    // One log line per hand with the running share of hands not drawn.
+    size_t lines = 0;
+    for (size_t at = err.find("总局："); at != std::string::npos; at = err.find("总局：", at + 1)) ++lines;
+    EXPECT_EQ(lines, 30u);
+    EXPECT_NE(err.find("总局：30，非流局率为"), std::string::npos);
+}
+
+TEST_F(TestEntryRun, QuickGameWritesTheSettingsFileItIsGiven) {
+    const std::string named = dir.file("quick.txt");
+    ASSERT_EQ(run("--headless --quick-game 12 --settings '" + named + "'"), 0) << err;
+    EXPECT_NE(slurp(named).find("game_count = int:12"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(player()));
+}
+
+TEST_F(TestEntryRun, HelpNamesBothEntries) {
+    ASSERT_EQ(run("--help"), 0);
+    for (const char* text : {"--test-scene", "--quick-game N", "hands: N won: W drawn: D"})
+        EXPECT_NE(out.find(text), std::string::npos) << text;
+}
+
+TEST_F(TestEntryRun, BadSwitchesStopBeforeAnythingRuns) {
+    for (const char* bad : {"--quick-game", "--quick-game 0", "--quick-game -3", "--quick-game many", "--quick-game 5x",
+                            "--quick-game 9999999999", "--test-scene --quick-game 3"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_EQ(run(std::string("--headless ") + bad), 2);
+        EXPECT_TRUE(out.empty()) << out;
+        ASSERT_FALSE(err.empty());
+        EXPECT_EQ(err.find('\n'), err.size() - 1) << "one line: " << err;
+    }
+}
+
+TEST_F(TestEntryRun, TestSceneOpensOverTheGame) {
+    const std::string shot = dir.file("scene.png");
+    ASSERT_EQ(run("--headless --test-scene --frames 3 --screenshot '" + shot + "'"), 0) << err;
+    EXPECT_TRUE(std::filesystem::exists(shot));
+    EXPECT_GT(std::filesystem::file_size(shot), 10000u);
+}
+
+}  // namespace

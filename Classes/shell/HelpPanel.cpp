@@ -70,6 +70,8 @@ bool HelpPanel::init() {
     closeButton = eng::MenuItemImage::create(closePicture(language), closePressedPicture(language),
                                              [this](eng::Ref* sender) { btnCloseClicked(sender); });
     background->setScale(s * 2056 / 2048);
+    // The parchment and the wood within the rounded corners: what lies under it is not drawn.
+    background->setOpaqueRect(eng::Rect(15, 15, 2048 - 30, 1152 - 30));
     background->setPosition(W / 2, H / 2);
     closeButton->setPosition(0, -490 * s);
     closeButton->setScale(s);

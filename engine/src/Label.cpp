@@ -128,7 +128,7 @@ void Label::draw(Renderer& renderer, const Affine& transform) {
     float y = box.height - h;
     if (vAlign_ == TextVAlignment::Center) y = (box.height - h) / 2;
     if (vAlign_ == TextVAlignment::Bottom) y = 0;
-    if (renderer.clipsOut((transform * Affine::translation(0, y)).boundsOf(Size(w, h)))) return;
+    if (renderer.hides((transform * Affine::translation(0, y)).boundsOf(Size(w, h)))) return;
     if (!rendered_) {
         Backend* backend = Backend::current();
         if (backend) rendered_ = backend->renderText(text_, style());

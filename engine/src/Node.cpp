@@ -32,6 +32,7 @@ Node::~Node() {
         if (runtime_->usedTimers) Scheduler::get().unscheduleAll(this);
     }
     if (touchEnabled_) TouchDispatcher::get().forget(this);
+    setOpaqueRect(Rect());
     for (Node* child : children_) {
         child->parent_ = nullptr;
         child->release();
@@ -308,11 +309,27 @@ void Node::onTouchCancelled(Touch*) {}
 
 void Node::draw(Renderer&, const Affine&) {}
 
+std::vector<const Node*>& Node::opaqueNodes() {
+    // Never destroyed: nodes released during exit may still leave it.
+    static auto* nodes = new std::vector<const Node*>();
+    return *nodes;
+}
+
+void Node::setOpaqueRect(const Rect& rect) {
+    const bool was = opaqueRect_.size.width > 0 && opaqueRect_.size.height > 0;
+    const bool is = rect.size.width > 0 && rect.size.height > 0;
+    opaqueRect_ = is ? rect : Rect();
+    std::vector<const Node*>& nodes = opaqueNodes();
+    if (is && !was) nodes.push_back(this);
+    if (was && !is) nodes.erase(std::find(nodes.begin(), nodes.end(), this));
+}
+
 void Node::visit(Renderer& renderer, const Affine& parentTransform) {
     if (!visible_) return;
     const Affine transform = parentTransform * getNodeToParentTransform();
     auto it = children_.begin();
     for (; it != children_.end() && (*it)->localZ_ < 0; ++it) (*it)->visit(renderer, transform);
+    if (opaqueRect_.size.width > 0) renderer.passOccluder(*this);
     draw(renderer, transform);
     for (; it != children_.end(); ++it) (*it)->visit(renderer, transform);
 }

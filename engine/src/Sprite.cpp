@@ -129,7 +129,7 @@ void Sprite::setTextureRect(const Rect& rect) {
 void Sprite::draw(Renderer& renderer, const Affine& transform) {
     if (!texture_ || rect_.size.width <= 0 || rect_.size.height <= 0) return;
     const uint8_t opacity = getDisplayedOpacity();
-    if (opacity == 0 || renderer.clipsOut(transform.boundsOf(rect_.size))) return;
+    if (opacity == 0 || renderer.hides(transform.boundsOf(rect_.size))) return;
     const float w = float(texture_->getPixelsWide()), h = float(texture_->getPixelsHigh());
     Vec2 uv0{rect_.minX() / w, rect_.minY() / h}, uv1{rect_.maxX() / w, rect_.maxY() / h};
     if (flipX_) std::swap(uv0.x, uv1.x);

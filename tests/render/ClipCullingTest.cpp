@@ -9,35 +9,12 @@
 #include "eng/Engine.h"
 #include "eng/Headless.h"
 #include "eng/Renderer.h"
+#include "render/DrawRecorder.h"
 #include "render/TestPictures.h"
 
 using namespace eng;
 
 namespace {
-
-// Records the drawn quads, clipping as the software canvas does (by intersection).
-class CountingRenderer : public Renderer {
-public:
-    void drawTriangles(const Texture* texture, const Vertex*, int) override { textures.push_back(texture); }
-    void pushClip(const Rect& r) override {
-        Rect c = r;
-        if (!clips.empty()) {
-            const Rect& o = clips.back();
-            const float x0 = std::max(o.minX(), r.minX()), y0 = std::max(o.minY(), r.minY());
-            const float x1 = std::min(o.maxX(), r.maxX()), y1 = std::min(o.maxY(), r.maxY());
-            c = Rect(x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0));
-        }
-        clips.push_back(c);
-    }
-    void popClip() override { clips.pop_back(); }
-    bool clipsOut(const Rect& b) const override {
-        if (clips.empty()) return false;
-        const Rect& c = clips.back();
-        return b.maxX() <= c.minX() || b.minX() >= c.maxX() || b.maxY() <= c.minY() || b.minY() >= c.maxY();
-    }
-    std::vector<const Texture*> textures;
-    std::vector<Rect> clips;
-};
 
 class ClipCulling : public ::testing::Test {
 protected:
@@ -67,7 +44,7 @@ protected:
         return {sprite, label};
     }
     std::vector<const Texture*> drawn() {
-        CountingRenderer r;
+        testpics::DrawRecorder r;
         scene->visit(r, Affine());
         return r.textures;
     }

@@ -16,13 +16,7 @@ namespace {
 constexpr int kW = 640, kH = 400;
 
 // Opaque noise: neighbouring pixels differ, so any shift of a row or column shows.
-uint32_t noise(int x, int y, int salt) {
-    uint32_t h = uint32_t(x) * 73856093u ^ uint32_t(y) * 19349663u ^ uint32_t(salt) * 83492791u;
-    h ^= h >> 13;
-    h *= 0x5bd1e995u;
-    h ^= h >> 15;
-    return 0xFF000000u | (h & 0xFFFFFF);
-}
+uint32_t noise(int x, int y, int salt) { return 0xFF000000u | testpics::noise(x, y, salt); }
 
 struct Case {
     int width, height;

@@ -36,6 +36,15 @@ inline bool writeSheet(const std::string& path, int cols, int rows, int cellW, i
     return writePNG(path, cols * cellW, rows * cellH, [&](int x, int y) { return colour(x / cellW, y / cellH); });
 }
 
+// Noise in 24 bits, so that any pixel drawn from the wrong place (or not drawn) shows.
+inline uint32_t noise(int x, int y, int salt) {
+    uint32_t h = uint32_t(x) * 73856093u ^ uint32_t(y) * 19349663u ^ uint32_t(salt) * 83492791u;
+    h ^= h >> 13;
+    h *= 0x5bd1e995u;
+    h ^= h >> 15;
+    return h & 0xFFFFFF;
+}
+
 inline bool writeSolid(const std::string& path, int width, int height, uint32_t argb) {
     return writePNG(path, width, height, [&](int, int) { return argb; });
 }

@@ -176,6 +176,14 @@ public:
     // Draws this node's own content (children are drawn by visit) with the given world transform.
     virtual void draw(Renderer& renderer, const Affine& transform);
     virtual void visit(Renderer& renderer, const Affine& parentTransform);
+    // A rectangle of the content (node space) that draw covers with fully opaque pixels whenever
+    // the node is drawn at full opacity. The renderer then skips what would lie wholly beneath it
+    // (see Renderer::occluded). Empty, the default: none.
+    void setOpaqueRect(const Rect& rect);
+    const Rect& getOpaqueRect() const { return opaqueRect_; }
+    // True for nodes that clip their children's drawing (a scroll view): an opaque rectangle
+    // beneath them hides nothing, since it may be drawn only in part.
+    virtual bool clipsChildren() const { return false; }
 
 protected:
     Node();
@@ -183,6 +191,9 @@ protected:
 private:
     friend class Scene;
     friend class Director;
+    friend class Renderer;
+    // The nodes with an opaque rectangle, for the renderer's look before each frame.
+    static std::vector<const Node*>& opaqueNodes();
     struct Runtime;  // pause state and what the engine's managers hold for this node
     Runtime& runtime();
     void cleanup();
@@ -209,6 +220,8 @@ private:
 
     bool touchEnabled_ = false;
     bool swallowTouches_ = false;
+
+    Rect opaqueRect_;
 
     std::unique_ptr<Runtime> runtime_;
 };

@@ -1,11 +1,13 @@
 #pragma once
 // What nodes draw through. Implemented by the back ends (SDL window, headless software).
 #include <cstdint>
+#include <vector>
 
 #include "eng/Geometry.h"
 
 namespace eng {
 
+class Node;
 class Texture;
 
 struct Vertex {
@@ -30,8 +32,45 @@ public:
     virtual void pushClip(const Rect& frameRect) = 0;
     virtual void popClip() = 0;
     // True when nothing of a frame rectangle lies inside the current clip, so drawing it would
-    // change no pixel: nodes skip such draws (and a label its text's rendering).
+    // change no pixel.
     virtual bool clipsOut(const Rect& frameBounds) const { return false; }
+
+    // ---- occlusion ----
+    // Looks, before a scene is drawn with sceneTransform, for the nodes that will draw an opaque
+    // rectangle (Node::setOpaqueRect): shown, at full opacity, upright and not clipped. Each
+    // covers whole frame pixels a pixel inside its rectangle's edges, which absorbs filtering
+    // and rounding.
+    void findOccluders(const Node& scene, const Affine& sceneTransform);
+    // Called by Node::visit as such a node comes to draw: what follows lies above it.
+    void passOccluder(const Node& node);
+    // True when a frame rectangle lies wholly under an opaque rectangle still to be drawn this
+    // frame, so that drawing it now would change no pixel of the finished frame.
+    bool occluded(const Rect& frameBounds) const;
+    // What nodes ask before drawing: outside the clip or occluded, drawing changes nothing (a
+    // label then does not even render its text).
+    bool hides(const Rect& frameBounds) const { return clipsOut(frameBounds) || occluded(frameBounds); }
+
+protected:
+    // Frame pixels [left, right) x [bottom, top), y upwards.
+    struct PixelRect {
+        int left = 0, bottom = 0, right = 0, top = 0;
+        bool empty() const { return right <= left || top <= bottom; }
+    };
+    struct Occluder {
+        const Node* node;
+        PixelRect pixels;
+    };
+    // The occluders still to be drawn this frame.
+    const std::vector<Occluder>& pendingOccluders() const { return occluders_; }
+    // When pending occluders cover part of a frame rectangle, sets parts to the rest of it (empty
+    // when they cover it all) and returns true; false when none overlaps it.
+    bool uncoveredParts(const Rect& rect, std::vector<Rect>& parts) const;
+    // Appends the (up to four) rectangles that make up rect less hole; hole lies within rect.
+    static void subtract(const Rect& rect, const Rect& hole, std::vector<Rect>& parts);
+
+private:
+    std::vector<Occluder> occluders_;
+    mutable std::vector<Rect> scratch_;
 };
 
 }  // namespace eng

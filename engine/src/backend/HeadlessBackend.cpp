@@ -13,7 +13,7 @@ HeadlessBackend::HeadlessBackend(Size frame) : SdlRenderBackend(frame) {
         log("headless: cannot create the software renderer: %s", SDL_GetError());
         return;
     }
-    attachRenderer(renderer_);
+    attachRenderer(renderer_, surface_);
 }
 
 HeadlessBackend::~HeadlessBackend() {

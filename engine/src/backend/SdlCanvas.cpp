@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "eng/Layer.h"
 #include "eng/Log.h"
@@ -13,10 +14,99 @@ namespace eng {
 struct SdlCanvas::Handle {
     SDL_Texture* texture = nullptr;
     SdlCanvas* owner = nullptr;
+    SDL_Rect opaque{0, 0, 0, 0};  // texels all fully opaque (large pictures only)
 };
 
-SdlCanvas::SdlCanvas(SDL_Renderer* renderer, int frameHeight)
-    : renderer_(renderer), frameHeight_(static_cast<float>(frameHeight)) {
+namespace {
+
+// Draws of at least this many pixels are large: their pictures are looked through for an opaque
+// interior, and their scaled copies kept.
+constexpr int kLargePixels = 512 * 512;
+// Scaled copies remembered at once, and the pixels those made may hold between them.
+constexpr size_t kScaledCopyEntries = 16;
+constexpr long kScaledCopyPixels = 12L << 20;
+
+// The pixel a quad edge at frame coordinate v starts at: pixels whose centre lies on or after it.
+int pixelEdge(float v) { return static_cast<int>(std::ceil(v - 0.5f)); }
+
+bool sameRect(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
+
+// The largest rectangle of fully opaque pixels through the centre of a picture: the whole
+// picture when every pixel is, empty when the centre is not.
+SDL_Rect opaqueInterior(SDL_Surface* surface) {
+    const int w = surface->w, h = surface->h;
+    const SDL_PixelFormat* f = surface->format;
+    if (!f->Amask && !SDL_HasColorKey(surface) && !SDL_ISPIXELFORMAT_INDEXED(f->format)) return SDL_Rect{0, 0, w, h};
+    SDL_Surface* argb = f->BytesPerPixel == 4 && f->Amask ? surface : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!argb || SDL_LockSurface(argb) != 0) {
+        if (argb != surface) SDL_FreeSurface(argb);
+        return SDL_Rect{0, 0, 0, 0};
+    }
+    const Uint32 amask = argb->format->Amask;
+    const auto opaque = [&](int x, int y) {
+        return (reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch)[x] & amask) == amask;
+    };
+    // Each row's opaque run through the centre column.
+    const int cx = w / 2, cy = h / 2;
+    std::vector<int> left(h), right(h);
+    for (int y = 0; y < h; ++y) {
+        int l = cx, r = cx;
+        if (opaque(cx, y)) {
+            while (l > 0 && opaque(l - 1, y)) --l;
+            for (r = cx + 1; r < w && opaque(r, y);) ++r;
+        }
+        left[y] = l;
+        right[y] = r;
+    }
+    SDL_UnlockSurface(argb);
+    if (argb != surface) SDL_FreeSurface(argb);
+    // The common run of rows cy-i .. cy (up) and cy .. cy+j (down); the pair with most area wins.
+    struct Span { int l, r; };
+    std::vector<Span> up, down;
+    for (int y = cy, l = 0, r = w; y >= 0 && left[y] < right[y]; --y) up.push_back({l = std::max(l, left[y]), r = std::min(r, right[y])});
+    for (int y = cy, l = 0, r = w; y < h && left[y] < right[y]; ++y) down.push_back({l = std::max(l, left[y]), r = std::min(r, right[y])});
+    SDL_Rect best{0, 0, 0, 0};
+    long bestArea = 0;
+    for (size_t i = 0; i < up.size(); ++i) {
+        for (size_t j = 0; j < down.size(); ++j) {
+            const int l = std::max(up[i].l, down[j].l), r = std::min(up[i].r, down[j].r);
+            const long area = long(r - l) * long(i + j + 1);
+            if (area > bestArea) {
+                bestArea = area;
+                best = SDL_Rect{l, cy - int(i), r - l, int(i + j + 1)};
+            }
+        }
+    }
+    return best;
+}
+
+// One row of a blended fill (see SdlCanvas::blendFill): each byte kept in part, plus its share of
+// the colour.
+void blendRow(Uint8* p, int pixels, unsigned keep, const Uint8 add[4]) {
+    for (int x = 0; x < pixels; ++x, p += 4)
+        for (int k = 0; k < 4; ++k) p[k] = Uint8(Uint16(p[k] * keep) / 255 + add[k]);
+}
+
+// Where an opaque rectangle of the picture lands in a copy of its rectangle `from` scaled to
+// width x height: each pixel takes the texel under its centre, so a pixel's margin keeps
+// rounding on the safe side.
+SDL_Rect scaledOpaque(const SDL_Rect& opaque, const SDL_Rect& from, int width, int height) {
+    SDL_Rect o;
+    if (!SDL_IntersectRect(&opaque, &from, &o)) return SDL_Rect{0, 0, 0, 0};
+    const double sx = double(width) / from.w, sy = double(height) / from.h;
+    const int x0 = o.x == from.x ? 0 : int(std::ceil((o.x - from.x) * sx)) + 1;
+    const int y0 = o.y == from.y ? 0 : int(std::ceil((o.y - from.y) * sy)) + 1;
+    const int x1 = o.x + o.w == from.x + from.w ? width : int(std::floor((o.x + o.w - from.x) * sx)) - 1;
+    const int y1 = o.y + o.h == from.y + from.h ? height : int(std::floor((o.y + o.h - from.y) * sy)) - 1;
+    return x1 > x0 && y1 > y0 ? SDL_Rect{x0, y0, x1 - x0, y1 - y0} : SDL_Rect{0, 0, 0, 0};
+}
+
+}  // namespace
+
+SdlCanvas::SdlCanvas(SDL_Renderer* renderer, int frameHeight, SDL_Surface* pixels)
+    : renderer_(renderer),
+      frameHeight_(static_cast<float>(frameHeight)),
+      pixels_(pixels && pixels->format->format == SDL_PIXELFORMAT_ARGB8888 && !SDL_MUSTLOCK(pixels) ? pixels : nullptr) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_RendererInfo info{};
     softwareBlitter_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
@@ -25,6 +115,7 @@ SdlCanvas::SdlCanvas(SDL_Renderer* renderer, int frameHeight)
 }
 
 SdlCanvas::~SdlCanvas() {
+    for (ScaledCopy& copy : scaledCopies_) SDL_DestroyTexture(copy.texture);
     for (Handle* h : live_) {
         SDL_DestroyTexture(h->texture);
         h->texture = nullptr;
@@ -35,6 +126,7 @@ SdlCanvas::~SdlCanvas() {
 void SdlCanvas::destroyHandle(void* handle) {
     auto* h = static_cast<Handle*>(handle);
     if (h->owner) {
+        h->owner->forgetScaledCopies(h);
         h->owner->live_.erase(h);
         SDL_DestroyTexture(h->texture);
     }
@@ -49,6 +141,7 @@ Texture* SdlCanvas::makeTexture(SDL_Surface* surface, const std::string& path, b
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     auto* h = new Handle{texture, this};
+    if (surface->w * surface->h >= kLargePixels) h->opaque = opaqueInterior(surface);
     live_.insert(h);
     return Texture::createWithHandle(h, surface->w, surface->h, path, placeholder, &SdlCanvas::destroyHandle);
 }
@@ -58,7 +151,12 @@ void SdlCanvas::drawScene(Scene* scene, float scaleX, float scaleY) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-    if (scene) scene->visit(*this, Affine::scaling(scaleX, scaleY));
+    ++frame_;
+    if (scene) {
+        const Affine transform = Affine::scaling(scaleX, scaleY);
+        findOccluders(*scene, transform);
+        scene->visit(*this, transform);
+    }
     flush();
 }
 
@@ -84,8 +182,20 @@ void SdlCanvas::addVertex(const Vertex& v) {
                                    {v.texCoord.x, v.texCoord.y}});
 }
 
+bool SdlCanvas::isOccluded(const Vertex* vertices, int count) const {
+    if (pendingOccluders().empty() || count <= 0) return false;
+    float x0 = vertices[0].position.x, x1 = x0, y0 = vertices[0].position.y, y1 = y0;
+    for (int i = 1; i < count; ++i) {
+        x0 = std::min(x0, vertices[i].position.x);
+        x1 = std::max(x1, vertices[i].position.x);
+        y0 = std::min(y0, vertices[i].position.y);
+        y1 = std::max(y1, vertices[i].position.y);
+    }
+    return occluded(Rect(x0, y0, x1 - x0, y1 - y0));
+}
+
 void SdlCanvas::drawTriangles(const Texture* texture, const Vertex* vertices, int count) {
-    if (count < 3 || !beginBatch(texture)) return;
+    if (count < 3 || isOccluded(vertices, count) || !beginBatch(texture)) return;
     const int base = static_cast<int>(vertices_.size());
     for (int i = 0; i < count; ++i) {
         addVertex(vertices[i]);
@@ -94,17 +204,44 @@ void SdlCanvas::drawTriangles(const Texture* texture, const Vertex* vertices, in
 }
 
 void SdlCanvas::drawQuad(const Texture* texture, const Vertex quad[4]) {
+    if (isOccluded(quad, 4)) return;
     if (softwareBlitter_ && (texture ? copyRectangleQuad(texture, quad) : fillRectangleQuad(quad))) return;
     if (!beginBatch(texture)) return;
+    if (!softwareBlitter_ && addUncoveredParts(quad)) return;
+    addQuad(quad);
+}
+
+void SdlCanvas::addQuad(const Vertex quad[4]) {
     const int base = static_cast<int>(vertices_.size());
     for (int i = 0; i < 4; ++i) addVertex(quad[i]);
     for (int k : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + k);
 }
 
-namespace {
-// The pixel a quad edge at frame coordinate v starts at: pixels whose centre lies on or after it.
-int pixelEdge(float v) { return static_cast<int>(std::ceil(v - 0.5f)); }
-}  // namespace
+// Texture coordinates that follow the position (as drawRect gives them) make each part show
+// what it showed in the whole quad. Not for the software renderer's triangles, which map texels
+// by the size of the quad drawn.
+bool SdlCanvas::addUncoveredParts(const Vertex q[4]) {
+    if (pendingOccluders().empty()) return false;
+    const Vec2 p0 = q[0].position, p2 = q[2].position, t0 = q[0].texCoord, t2 = q[2].texCoord;
+    const bool upright = q[1].position.x == p2.x && q[1].position.y == p0.y && q[3].position.x == p0.x &&
+                         q[3].position.y == p2.y && p2.x > p0.x && p2.y > p0.y;
+    const bool uvUpright = q[1].texCoord.y == t0.y && q[3].texCoord.x == t0.x && q[1].texCoord.x == t2.x &&
+                           q[3].texCoord.y == t2.y;
+    const Color4B c = q[0].color;
+    if (!upright || !uvUpright || !(q[1].color == c && q[2].color == c && q[3].color == c)) return false;
+    const Rect whole(p0.x, p0.y, p2.x - p0.x, p2.y - p0.y);
+    if (!uncoveredParts(whole, parts_)) return false;
+    const auto at = [&](float x, float y) {
+        const float fx = (x - p0.x) / whole.size.width, fy = (y - p0.y) / whole.size.height;
+        return Vertex{{x, y}, {t0.x + fx * (t2.x - t0.x), t0.y + fy * (t2.y - t0.y)}, c};
+    };
+    for (const Rect& r : parts_) {
+        const Vertex part[4] = {at(r.minX(), r.minY()), at(r.maxX(), r.minY()), at(r.maxX(), r.maxY()),
+                                at(r.minX(), r.maxY())};
+        addQuad(part);
+    }
+    return true;
+}
 
 // SDL's software triangle blitter maps texture coordinates 0..w onto texels 0..w-1, so every
 // texel past the middle of a quad lands a row or column off. A quad that is a rectangle on screen
@@ -131,37 +268,156 @@ bool SdlCanvas::copyRectangleQuad(const Texture* texture, const Vertex q[4]) {
     flush();
     const float tw = float(texture->getPixelsWide()), th = float(texture->getPixelsHigh());
     const float u0 = t0.x * tw, u1 = t2.x * tw, v0 = q[3].texCoord.y * th, v1 = t0.y * th;
-    const SDL_Rect src{int(std::lround(std::min(u0, u1))), int(std::lround(std::min(v0, v1))),
-                       int(std::lround(std::fabs(u1 - u0))), int(std::lround(std::fabs(v1 - v0)))};
+    SDL_Rect src{int(std::lround(std::min(u0, u1))), int(std::lround(std::min(v0, v1))),
+                 int(std::lround(std::fabs(u1 - u0))), int(std::lround(std::fabs(v1 - v0)))};
     if (src.w <= 0 || src.h <= 0) return true;
     // Turning u by a quarter clockwise on screen gives v unless the quad is mirrored.
     const bool mirrored = eu.x * ev.y - eu.y * ev.x < 0;
-    int flip = (u1 < u0 ? SDL_FLIP_HORIZONTAL : 0) | ((v1 < v0) != mirrored ? SDL_FLIP_VERTICAL : 0);
+    const int flip = (u1 < u0 ? SDL_FLIP_HORIZONTAL : 0) | ((v1 < v0) != mirrored ? SDL_FLIP_VERTICAL : 0);
+    const bool upright = eu.y == 0 && eu.x > 0 && ev.x == 0 && !mirrored;
+    // Upright: whole pixels, edges by the pixel-centre rule, exact at 1:1.
+    const int left = pixelEdge(s3.x), top = pixelEdge(s3.y);
+    const SDL_Rect dst{left, top, pixelEdge(s1.x) - left, pixelEdge(s1.y) - top};
+    if (upright && (dst.w <= 0 || dst.h <= 0)) return true;
+    SDL_Rect opaque = static_cast<const Handle*>(texture->handle())->opaque;
+    // SDL scales with blending several times slower than it copies 1:1: a large scaled draw that
+    // comes back frame after frame copies a scaled copy instead.
+    if (upright && flip == 0 && (src.w != dst.w || src.h != dst.h) && dst.w * dst.h >= kLargePixels) {
+        if (const ScaledCopy* copy = scaledCopy(static_cast<const Handle*>(texture->handle()), src, dst.w, dst.h)) {
+            sdlTexture = copy->texture;
+            src = SDL_Rect{0, 0, dst.w, dst.h};
+            opaque = copy->opaque;
+        }
+    }
     // The copy takes the texture's modulation when queued; geometry must find it neutral again.
     const bool tinted = !(c == Color4B{});
     if (tinted) {
         SDL_SetTextureColorMod(sdlTexture, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(sdlTexture, c.a);
     }
-    if (eu.y == 0 && eu.x > 0 && ev.x == 0 && !mirrored) {
-        // Upright: whole pixels, edges by the pixel-centre rule, exact at 1:1.
-        const int left = pixelEdge(s3.x), top = pixelEdge(s3.y);
-        const SDL_Rect dst{left, top, pixelEdge(s1.x) - left, pixelEdge(s1.y) - top};
-        if (dst.w > 0 && dst.h > 0)
-            SDL_RenderCopyEx(renderer_, sdlTexture, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    if (upright && flip == 0 && src.w == dst.w && src.h == dst.h) {
+        copyUncovered(sdlTexture, src, dst, opaque, c.a == 255);
+    } else if (upright) {
+        SDL_RenderCopyEx(renderer_, sdlTexture, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
     } else {
         const Vec2 centre = (s0 + s2) * 0.5f;
-        const SDL_FRect dst{centre.x - w / 2, centre.y - h / 2, w, h};
+        const SDL_FRect turned{centre.x - w / 2, centre.y - h / 2, w, h};
         double degrees = std::atan2(eu.y, eu.x) * 180.0 / 3.14159265358979323846;
         // Quarter turns arrive a rounding error off; exact ones take SDL's lossless path.
         if (std::fabs(degrees - std::round(degrees)) < 1e-3) degrees = std::round(degrees);
-        SDL_RenderCopyExF(renderer_, sdlTexture, &src, &dst, degrees, nullptr, static_cast<SDL_RendererFlip>(flip));
+        SDL_RenderCopyExF(renderer_, sdlTexture, &src, &turned, degrees, nullptr, static_cast<SDL_RendererFlip>(flip));
     }
     if (tinted) {
         SDL_SetTextureColorMod(sdlTexture, 255, 255, 255);
         SDL_SetTextureAlphaMod(sdlTexture, 255);
     }
     return true;
+}
+
+void SdlCanvas::copyUncovered(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst, const SDL_Rect& opaque,
+                              bool fullAlpha) {
+    uncovered(dst);
+    const SDL_Rect solid = fullAlpha ? SDL_Rect{opaque.x - src.x + dst.x, opaque.y - src.y + dst.y, opaque.w, opaque.h}
+                                     : SDL_Rect{0, 0, 0, 0};
+    const auto copy = [&](const SDL_Rect& part) {
+        const SDL_Rect from{src.x + part.x - dst.x, src.y + part.y - dst.y, part.w, part.h};
+        SDL_RenderCopy(renderer_, texture, &from, &part);
+    };
+    for (const SDL_Rect& piece : pieces_) {
+        SDL_Rect inner;
+        if (!SDL_IntersectRect(&piece, &solid, &inner)) {
+            copy(piece);
+            continue;
+        }
+        // Blending a fully opaque pixel gives that pixel; a plain copy is many times faster.
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+        copy(inner);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        parts_.clear();
+        subtract(toFrame(piece), toFrame(inner), parts_);
+        for (const Rect& part : parts_) copy(toSdl(part));
+    }
+}
+
+void SdlCanvas::uncovered(const SDL_Rect& rect) {
+    pieces_.assign(1, rect);
+    if (!uncoveredParts(toFrame(rect), parts_)) return;
+    pieces_.clear();
+    for (const Rect& part : parts_) pieces_.push_back(toSdl(part));
+}
+
+Rect SdlCanvas::toFrame(const SDL_Rect& r) const { return Rect(float(r.x), frameHeight_ - float(r.y + r.h), float(r.w), float(r.h)); }
+
+SDL_Rect SdlCanvas::toSdl(const Rect& r) const {
+    const int x = int(std::lround(r.minX())), y = int(std::lround(frameHeight_ - r.maxY()));
+    return SDL_Rect{x, y, int(std::lround(r.maxX())) - x, int(std::lround(frameHeight_ - r.minY())) - y};
+}
+
+const SdlCanvas::ScaledCopy* SdlCanvas::scaledCopy(const Handle* source, const SDL_Rect& from, int width, int height) {
+    const auto lru = [this](bool madeOnly, size_t except) {
+        size_t oldest = scaledCopies_.size();
+        for (size_t i = 0; i < scaledCopies_.size(); ++i) {
+            if (i == except || (madeOnly && !scaledCopies_[i].texture)) continue;
+            if (oldest == scaledCopies_.size() || scaledCopies_[i].lastUse < scaledCopies_[oldest].lastUse) oldest = i;
+        }
+        return oldest;
+    };
+    size_t i = 0;
+    while (i < scaledCopies_.size() && !(scaledCopies_[i].source == source && scaledCopies_[i].width == width &&
+                                         scaledCopies_[i].height == height && sameRect(scaledCopies_[i].from, from)))
+        ++i;
+    if (i == scaledCopies_.size()) {
+        // A size seen once may be a step of an animation: it is copied only if a later frame
+        // draws it again.
+        if (scaledCopies_.size() >= kScaledCopyEntries) {
+            const size_t oldest = lru(false, scaledCopies_.size());
+            SDL_DestroyTexture(scaledCopies_[oldest].texture);
+            scaledCopies_.erase(scaledCopies_.begin() + long(oldest));
+        }
+        scaledCopies_.push_back({source, from, width, height, nullptr, SDL_Rect{0, 0, 0, 0}, frame_});
+        return nullptr;
+    }
+    ScaledCopy& entry = scaledCopies_[i];
+    if (!entry.texture && entry.lastUse != frame_) {
+        long held = long(width) * height;
+        for (const ScaledCopy& copy : scaledCopies_) held += copy.texture ? long(copy.width) * copy.height : 0;
+        for (size_t oldest; held > kScaledCopyPixels && (oldest = lru(true, i)) < scaledCopies_.size();) {
+            ScaledCopy& old = scaledCopies_[oldest];
+            held -= long(old.width) * old.height;
+            SDL_DestroyTexture(old.texture);
+            old.texture = nullptr;
+        }
+        entry.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+        if (entry.texture && SDL_SetRenderTarget(renderer_, entry.texture) == 0) {
+            // Unblended, so the copy keeps the picture's alpha: SDL's scaler picks the same texels
+            // either way.
+            SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureBlendMode(source->texture, SDL_BLENDMODE_NONE);
+            SDL_RenderCopy(renderer_, source->texture, &from, nullptr);
+            SDL_SetTextureBlendMode(source->texture, SDL_BLENDMODE_BLEND);
+            SDL_SetRenderTarget(renderer_, nullptr);
+            applyClip();
+            entry.opaque = scaledOpaque(source->opaque, from, width, height);
+        } else {
+            SDL_DestroyTexture(entry.texture);
+            entry.texture = nullptr;
+        }
+    }
+    entry.lastUse = frame_;
+    return entry.texture ? &entry : nullptr;
+}
+
+void SdlCanvas::forgetScaledCopies(const Handle* source) {
+    auto gone = std::remove_if(scaledCopies_.begin(), scaledCopies_.end(), [source](const ScaledCopy& copy) {
+        if (copy.source != source) return false;
+        SDL_DestroyTexture(copy.texture);
+        return true;
+    });
+    scaledCopies_.erase(gone, scaledCopies_.end());
+}
+
+int SdlCanvas::scaledCopyCount() const {
+    return int(std::count_if(scaledCopies_.begin(), scaledCopies_.end(), [](const ScaledCopy& c) { return c.texture; }));
 }
 
 // A flat upright rectangle of one colour is a rectangle fill, which the software renderer blends
@@ -177,9 +433,30 @@ bool SdlCanvas::fillRectangleQuad(const Vertex q[4]) {
     const int left = pixelEdge(s3.x), top = pixelEdge(s3.y);
     const SDL_Rect dst{left, top, pixelEdge(s1.x) - left, pixelEdge(s1.y) - top};
     if (dst.w <= 0 || dst.h <= 0) return true;
-    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-    SDL_RenderFillRect(renderer_, &dst);
+    uncovered(dst);
+    if (pixels_) {
+        SDL_RenderFlush(renderer_);
+        for (const SDL_Rect& piece : pieces_) blendFill(piece, c);
+    } else {
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRects(renderer_, pieces_.data(), static_cast<int>(pieces_.size()));
+    }
     return true;
+}
+
+// SDL's software renderer blends a fill pixel by pixel; the same sum, (d * (255 - a)) / 255 +
+// (c * a) / 255 for each channel (alpha: + a), over runs of bytes the compiler can take many at
+// a time, costs a fraction of it.
+void SdlCanvas::blendFill(const SDL_Rect& rect, Color4B c) {
+    SDL_Rect r;
+    const SDL_Rect whole{0, 0, pixels_->w, pixels_->h};
+    if (!SDL_IntersectRect(&rect, clips_.empty() ? &whole : &clips_.back(), &r) || !SDL_IntersectRect(&r, &whole, &r)) return;
+    const unsigned a = c.a, keep = 255 - a;
+    const Uint32 added = Uint32(a) << 24 | Uint32(c.r * a / 255) << 16 | Uint32(c.g * a / 255) << 8 | Uint32(c.b * a / 255);
+    Uint8 add[4];
+    std::memcpy(add, &added, 4);  // in the pixels' byte order
+    for (int y = r.y; y < r.y + r.h; ++y)
+        blendRow(static_cast<Uint8*>(pixels_->pixels) + y * pixels_->pitch + r.x * 4, r.w, keep, add);
 }
 
 void SdlCanvas::flush() {

@@ -18,7 +18,8 @@ class Texture;
 // SDL's are y-down, so y is flipped here and nowhere else.
 class SdlCanvas : public Renderer {
 public:
-    SdlCanvas(SDL_Renderer* renderer, int frameHeight);
+    // pixels: the surface a software renderer draws into, when it can be written directly.
+    SdlCanvas(SDL_Renderer* renderer, int frameHeight, SDL_Surface* pixels = nullptr);
     // Destroys every texture made here; Texture objects that outlive the canvas draw nothing.
     ~SdlCanvas() override;
     SdlCanvas(const SdlCanvas&) = delete;
@@ -39,9 +40,20 @@ public:
     void flush();
 
     SDL_Renderer* renderer() const { return renderer_; }
+    // Scaled copies kept (see scaledCopy), for tests.
+    int scaledCopyCount() const;
 
 private:
     struct Handle;
+    // A texture rectangle scaled once to a drawn size, so that later frames copy it 1:1.
+    struct ScaledCopy {
+        const Handle* source;
+        SDL_Rect from;
+        int width, height;
+        SDL_Texture* texture;  // null until the size is drawn in a second frame
+        SDL_Rect opaque;       // pixels known to be fully opaque
+        unsigned long lastUse;
+    };
     static void destroyHandle(void* handle);
     // Starts or continues the batch for texture; false when the texture cannot be drawn.
     bool beginBatch(const Texture* texture);
@@ -52,11 +64,30 @@ private:
     bool copyRectangleQuad(const Texture* texture, const Vertex quad[4]);
     // The same for an untextured rectangle: a fill.
     bool fillRectangleQuad(const Vertex quad[4]);
+    // Blends one colour over a rectangle of pixels_ (SDL pixels), within the clip.
+    void blendFill(const SDL_Rect& rect, Color4B c);
+    // A 1:1 upright copy of src to dst, less what pending occluders cover; the part of it known
+    // to be opaque (in src pixels) is copied without blending when the alpha is not modulated.
+    void copyUncovered(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst, const SDL_Rect& opaque,
+                       bool fullAlpha);
+    // Sets pieces_ to the parts of a rectangle (SDL pixels) that pending occluders leave uncovered.
+    void uncovered(const SDL_Rect& rect);
+    // Whole-pixel rectangles between SDL's y-down and the frame's y-up coordinates.
+    Rect toFrame(const SDL_Rect& r) const;
+    SDL_Rect toSdl(const Rect& r) const;
+    const ScaledCopy* scaledCopy(const Handle* source, const SDL_Rect& from, int width, int height);
+    void forgetScaledCopies(const Handle* source);
+    bool isOccluded(const Vertex* vertices, int count) const;
+    // Batches an upright one-colour rectangle as the parts pending occluders leave uncovered;
+    // false when it is not one or none overlaps it.
+    bool addUncoveredParts(const Vertex quad[4]);
+    void addQuad(const Vertex quad[4]);
     void addVertex(const Vertex& v);
     void applyClip();
 
     SDL_Renderer* renderer_;
     float frameHeight_;
+    SDL_Surface* pixels_;
     bool softwareBlitter_ = false;  // SDL's software renderer: see copyRectangleQuad
     std::unordered_set<Handle*> live_;
     const Texture* batchTexture_ = nullptr;
@@ -65,6 +96,10 @@ private:
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     std::vector<SDL_Rect> clips_;
+    std::vector<ScaledCopy> scaledCopies_;
+    unsigned long frame_ = 0;
+    std::vector<SDL_Rect> pieces_;  // scratch for uncovered
+    std::vector<Rect> parts_;
 };
 
 }  // namespace eng

@@ -22,8 +22,8 @@ SdlRenderBackend::~SdlRenderBackend() {
     IMG_Quit();
 }
 
-void SdlRenderBackend::attachRenderer(SDL_Renderer* renderer) {
-    canvas_ = std::make_unique<SdlCanvas>(renderer, static_cast<int>(frame_.height));
+void SdlRenderBackend::attachRenderer(SDL_Renderer* renderer, SDL_Surface* pixels) {
+    canvas_ = std::make_unique<SdlCanvas>(renderer, static_cast<int>(frame_.height), pixels);
 }
 
 void SdlRenderBackend::detachRenderer() { canvas_.reset(); }

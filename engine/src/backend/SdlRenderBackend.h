@@ -23,8 +23,9 @@ public:
 
 protected:
     explicit SdlRenderBackend(Size frame);
-    // Draws through renderer from now on. Call detachRenderer before destroying the renderer.
-    void attachRenderer(SDL_Renderer* renderer);
+    // Draws through renderer from now on, and straight into pixels (the surface a software
+    // renderer draws into) where that is faster. Call detachRenderer before destroying either.
+    void attachRenderer(SDL_Renderer* renderer, SDL_Surface* pixels = nullptr);
     void detachRenderer();
     // Clears and draws the scene at the view's design-to-frame scale.
     void drawScene(Scene* scene);

@@ -1,0 +1,300 @@
+// Opaque rectangles (Node::setOpaqueRect): what lies wholly under one that is drawn later is not
+// drawn at all, what lies partly under it is drawn only where it shows, and the finished frame is
+// the same pixel for pixel as without the rectangle.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "backend/SdlBackend.h"
+#include "eng/Engine.h"
+#include "eng/Headless.h"
+#include "render/DrawRecorder.h"
+#include "render/TestPictures.h"
+
+using namespace eng;
+
+namespace {
+
+// A card of w x h in a colour: a transparent edge of 3, a translucent band of 3, opaque noise
+// about the colour within, so (6, 6, w - 12, h - 12) is its opaque rectangle.
+testpics::PixelFn card(int w, int h, int salt, uint32_t colour) {
+    return [=](int x, int y) {
+        const int edge = std::min({x, y, w - 1 - x, h - 1 - y});
+        const uint32_t alpha = edge < 3 ? 0 : edge < 6 ? 0x60 + 0x20 * uint32_t(edge) : 0xFF;
+        return alpha << 24 | (colour & 0xC0C0C0) | (testpics::noise(x, y, salt) & 0x3F3F3F);
+    };
+}
+
+std::vector<uint32_t> framePixels(const Headless& headless, int w, int h) {
+    std::vector<uint32_t> pixels;
+    pixels.reserve(size_t(w) * h);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const Headless::Pixel p = headless.pixelAt(x, y);
+            pixels.push_back(uint32_t(p.r) << 16 | uint32_t(p.g) << 8 | p.b);
+        }
+    }
+    return pixels;
+}
+
+// ---- what is drawn ----
+
+// Public: the cases below arrange the scene through it.
+class OccludedDraws : public ::testing::Test {
+public:
+    void SetUp() override {
+        ASSERT_TRUE(testpics::writePNG(assets.file("card.png"), 100, 80, card(100, 80, 1, 0xFFFFFF)));
+        ASSERT_TRUE(testpics::writeSolid(assets.file("white.png"), 10, 10, 0xFFFFFFFF));
+        ASSERT_TRUE(testpics::copyFont("DejaVuSans.ttf", assets.file("fonts/DejaVuSans.ttf")));
+        headless = std::make_unique<Headless>(Size(400, 300), assets.path());
+        scene = Scene::create();
+        Director::get().runWithScene(scene);
+        holder = Node::create();
+        scene->addChild(holder);
+        // At twice its size its opaque part covers (112..288) x (82..218) of the frame.
+        cover = Sprite::create("card.png");
+        cover->retain();  // kept across the cases, which rebuild the scene
+        cover->setPosition(200, 150);
+        cover->setScale(2);
+        cover->setOpaqueRect(Rect(6, 6, 88, 68));
+    }
+    void TearDown() override {
+        safeRelease(cover);
+        headless.reset();
+    }
+
+    Sprite* probe(Vec2 at) {
+        Sprite* s = Sprite::create("white.png");
+        s->setPosition(at);
+        return s;
+    }
+    // How many quads other than the cover's were drawn.
+    long othersDrawn() {
+        testpics::DrawRecorder r;
+        r.findOccluders(*scene, Affine());
+        scene->visit(r, Affine());
+        return long(r.textures.size()) - std::count(r.textures.begin(), r.textures.end(), cover->getTexture());
+    }
+
+    testpics::TempDir assets;
+    std::unique_ptr<Headless> headless;
+    Scene* scene = nullptr;
+    Node* holder = nullptr;  // the cover's parent
+    Sprite* cover = nullptr;
+};
+
+TEST_F(OccludedDraws, OnlyWhatLiesWhollyUnderAnOpaqueRectangleDrawnLaterIsSkipped) {
+    struct Case {
+        const char* what;
+        std::function<void(OccludedDraws&)> arrange;
+        bool drawn;
+    };
+    const Case cases[] = {
+        {"under it, drawn before it",
+         [](OccludedDraws& t) {
+             t.scene->addChild(t.probe({200, 150}), -1);
+             t.holder->addChild(t.cover);
+         },
+         false},
+        {"a label under it, drawn before it",
+         [](OccludedDraws& t) {
+             Label* label = Label::createWithTTF("hidden", "fonts/DejaVuSans.ttf", 20);
+             label->setPosition(200, 150);
+             t.scene->addChild(label, -1);
+             t.holder->addChild(t.cover);
+         },
+         false},
+        {"its own child below it",
+         [](OccludedDraws& t) {
+             t.cover->addChild(t.probe({50, 40}), -1);
+             t.holder->addChild(t.cover);
+         },
+         false},
+        {"drawn after it",
+         [](OccludedDraws& t) {
+             t.holder->addChild(t.cover);
+             t.scene->addChild(t.probe({200, 150}), 1);
+         },
+         true},
+        {"its own child above it",
+         [](OccludedDraws& t) {
+             t.cover->addChild(t.probe({50, 40}), 1);
+             t.holder->addChild(t.cover);
+         },
+         true},
+        {"reaching a pixel past the opaque part",
+         [](OccludedDraws& t) {
+             t.scene->addChild(t.probe({117, 150}), -1);
+             t.holder->addChild(t.cover);
+         },
+         true},
+        {"under its translucent edge",
+         [](OccludedDraws& t) {
+             t.scene->addChild(t.probe({106, 150}), -1);
+             t.holder->addChild(t.cover);
+         },
+         true},
+        {"under it while it is hidden",
+         [](OccludedDraws& t) {
+             t.scene->addChild(t.probe({200, 150}), -1);
+             t.holder->addChild(t.cover);
+             t.holder->setVisible(false);
+         },
+         true},
+        {"under it while it fades in",
+         [](OccludedDraws& t) {
+             t.scene->addChild(t.probe({200, 150}), -1);
+             t.holder->addChild(t.cover);
+             t.holder->setCascadeOpacityEnabled(true);
+             t.holder->setOpacity(254);
+         },
+         true},
+        {"under it while it is turned",
+         [](OccludedDraws& t) {
+             t.scene->addChild(t.probe({200, 150}), -1);
+             t.holder->addChild(t.cover);
+             t.cover->setRotation(10);
+         },
+         true},
+        {"where its parent has moved it from",
+         [](OccludedDraws& t) {
+             t.scene->addChild(t.probe({200, 150}), -1);
+             t.holder->addChild(t.cover);
+             t.holder->setPosition(150, 0);
+         },
+         true},
+        {"under it inside a scroll view, which may show it only in part",
+         [](OccludedDraws& t) {
+             t.scene->addChild(t.probe({200, 150}), -1);
+             ScrollView* view = ScrollView::create({400, 300});
+             t.holder->addChild(view);
+             view->addChild(t.cover);
+         },
+         true},
+        {"under it, its rectangle given up",
+         [](OccludedDraws& t) {
+             t.scene->addChild(t.probe({200, 150}), -1);
+             t.holder->addChild(t.cover);
+             t.cover->setOpaqueRect(Rect());
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.arrange(*this);
+        EXPECT_EQ(othersDrawn(), c.drawn ? 1 : 0);
+        cover->removeFromParent();
+        scene->removeAllChildren();
+        cover->removeAllChildren();
+        cover->setRotation(0);
+        cover->setOpaqueRect(Rect(6, 6, 88, 68));
+        holder = Node::create();
+        scene->addChild(holder);
+    }
+}
+
+// ---- the finished frame ----
+
+constexpr int kW = 800, kH = 600;
+
+void writeFramePictures(const testpics::TempDir& assets) {
+    // A floor scaled to the frame (a large scaled copy), a card drawn slightly larger than its
+    // picture over a dimmed table, as the help sheet lies over a hand.
+    ASSERT_TRUE(testpics::writePNG(assets.file("floor.png"), 640, 480,
+                                   [](int x, int y) { return 0xFF000000u | testpics::noise(x, y, 2); }));
+    ASSERT_TRUE(testpics::writePNG(assets.file("panel.png"), 700, 500, card(700, 500, 3, 0xE0C890)));
+    ASSERT_TRUE(testpics::writePNG(assets.file("tile.png"), 40, 56, card(40, 56, 4, 0x4080FF)));
+}
+
+// Tiles under the panel, across its edge and outside it, a dimming layer, the panel, and a tile
+// on the panel.
+Sprite* buildFrame(Scene* scene) {
+    Sprite* floor = Sprite::create("floor.png");
+    floor->setAnchorPoint({0, 0});
+    floor->setScale(kW / 640.0f, kH / 480.0f);
+    scene->addChild(floor);
+    for (Vec2 at : {Vec2{400, 300}, Vec2{80, 300}, Vec2{60, 560}, Vec2{400, 55}, Vec2{730, 150}}) {
+        Sprite* tile = Sprite::create("tile.png");
+        tile->setPosition(at);
+        tile->setScale(1.3f);
+        scene->addChild(tile);
+    }
+    scene->addChild(LayerColor::create(Color4B{0, 0, 0, 125}, kW, kH));
+    Sprite* panel = Sprite::create("panel.png");
+    panel->setPosition(kW / 2.0f, kH / 2.0f);
+    panel->setScale(1.004f);
+    panel->setOpaqueRect(Rect(6, 6, 688, 488));
+    scene->addChild(panel);
+    Sprite* onTop = Sprite::create("tile.png");
+    onTop->setPosition(300, 300);
+    scene->addChild(onTop);
+    return panel;
+}
+
+TEST(OccludedFrame, IsTheSameWithAndWithoutTheOpaqueRectangle) {
+    testpics::TempDir assets;
+    writeFramePictures(assets);
+    Headless headless(Size(kW, kH), assets.path());
+    Scene* scene = Scene::create();
+    Director::get().runWithScene(scene);
+    Sprite* panel = buildFrame(scene);
+    // Steady frames: the scaled copies are made by the third.
+    for (int i = 0; i < 3; ++i) headless.render();
+    ASSERT_TRUE(headless.renderToPNG(std::string(TEST_OUTPUT_DIR) + "/render/occluded_frame.png"));
+    const std::vector<uint32_t> with = framePixels(headless, kW, kH);
+    panel->setOpaqueRect(Rect());
+    headless.render();
+    EXPECT_TRUE(framePixels(headless, kW, kH) == with);
+}
+
+// The desktop window's renderer sends parts of a partly covered quad: each part must show what
+// the whole showed. GL drivers keep allocations past their end, so the window lives in a child
+// process that leaves before the leak check.
+TEST(OccludedFrame, IsTheSameOnTheWindowRenderer) {
+    testpics::TempDir assets;
+    writeFramePictures(assets);
+    const std::string withPath = assets.file("with.png"), withoutPath = assets.file("without.png");
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::unique_ptr<SdlBackend> window = SdlBackend::open(Size(kW, kH), "occlusion", ViewAttributes{});
+        SDL_RendererInfo info{};
+        if (!window || SDL_GetRendererInfo(window->renderer(), &info) != 0) _exit(77);
+        std::fprintf(stderr, "window renderer: %s\n", info.name);
+        markMainThread();
+        Director::get().reset();
+        setAssetDirectory(assets.path());
+        SdlBackend* backend = window.get();
+        Backend::install(std::move(window));
+        Director::get().setView(View::create("occlusion"));
+        Scene* scene = Scene::create();
+        Director::get().runWithScene(scene);
+        Sprite* panel = buildFrame(scene);
+        const bool saved = backend->saveFrame(scene, withPath) && (panel->setOpaqueRect(Rect()), true) &&
+                           backend->saveFrame(scene, withoutPath);
+        _exit(saved ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "no window renderer here";
+    ASSERT_EQ(WEXITSTATUS(status), 0);
+    SDL_Surface* a = IMG_Load(withPath.c_str());
+    SDL_Surface* b = IMG_Load(withoutPath.c_str());
+    ASSERT_TRUE(a && b);
+    ASSERT_EQ(a->h * a->pitch, b->h * b->pitch);
+    EXPECT_EQ(std::memcmp(a->pixels, b->pixels, size_t(a->h) * a->pitch), 0);
+    SDL_FreeSurface(a);
+    SDL_FreeSurface(b);
+}
+
+}  // namespace

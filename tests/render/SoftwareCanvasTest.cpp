@@ -1,0 +1,303 @@
+// The software canvas's shortcuts for large draws: a large picture drawn at the same scaled size
+// frame after frame is scaled once and then copied 1:1, the opaque part of a picture is copied
+// without blending, and blended fills are written straight into the frame. Each must give what
+// SDL's own drawing gives.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "backend/SdlCanvas.h"
+#include "eng/Engine.h"
+#include "eng/Headless.h"
+#include "render/TestPictures.h"
+
+using namespace eng;
+
+namespace {
+
+constexpr int kW = 1000, kH = 700;
+
+SDL_Surface* picture(int w, int h, const testpics::PixelFn& pixel) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    for (int y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < w; ++x) row[x] = pixel(x, y);
+    }
+    return s;
+}
+
+// Pictures of 800 x 600, large enough to be looked through for an opaque part.
+const testpics::PixelFn kOpaque = [](int x, int y) { return 0xFF000000u | testpics::noise(x, y, 1); };
+// Transparent corners and a translucent band round an opaque middle, like a framed panel.
+const testpics::PixelFn kFramed = [](int x, int y) {
+    const int edge = std::min({x, y, 799 - x, 599 - y});
+    const uint32_t alpha = edge < 4 ? 0 : edge < 12 ? 0x30 + 0x18 * uint32_t(edge - 4) : 0xFF;
+    return alpha << 24 | testpics::noise(x, y, 2);
+};
+// Opaque but for a translucent spot off the middle, which the opaque part must go round.
+const testpics::PixelFn kSpotted = [](int x, int y) {
+    const bool spot = std::abs(x - 600) < 20 && std::abs(y - 150) < 20;
+    return (spot ? 0x80000000u : 0xFF000000u) | testpics::noise(x, y, 3);
+};
+// A ring: its middle is see-through, so nothing of it is copied unblended.
+const testpics::PixelFn kRing = [](int x, int y) {
+    const bool hole = std::abs(x - 400) < 150 && std::abs(y - 300) < 100;
+    return (hole ? 0x20000000u : 0xFF000000u) | testpics::noise(x, y, 4);
+};
+
+// The pixels an upright quad from (x0, y0) to (x1, y1) (y up) covers: those whose centre lies
+// inside.
+SDL_Rect covered(float x0, float y0, float x1, float y1) {
+    const auto edge = [](float v) { return int(std::ceil(v - 0.5f)); };
+    const int left = edge(x0), top = edge(kH - y1);
+    return SDL_Rect{left, top, edge(x1) - left, edge(kH - y0) - top};
+}
+
+// The largest channel difference between two frames.
+int largestDifference(SDL_Surface* a, SDL_Surface* b) {
+    int largest = 0;
+    for (int y = 0; y < kH; ++y) {
+        const auto* ra = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(a->pixels) + y * a->pitch);
+        const auto* rb = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(b->pixels) + y * b->pitch);
+        for (int x = 0; x < kW; ++x)
+            for (int shift : {0, 8, 16})
+                largest = std::max(largest, std::abs(int(ra[x] >> shift & 0xFF) - int(rb[x] >> shift & 0xFF)));
+    }
+    return largest;
+}
+
+// A frame in memory with its software renderer and canvas; direct: the canvas may write the
+// frame's pixels itself.
+struct Target {
+    explicit Target(bool direct) {
+        surface = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
+        renderer = SDL_CreateSoftwareRenderer(surface);
+        canvas = std::make_unique<SdlCanvas>(renderer, kH, direct ? surface : nullptr);
+    }
+    ~Target() {
+        canvas.reset();
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(surface);
+    }
+    Texture* upload(SDL_Surface* pixels) {
+        Texture* t = canvas->makeTexture(pixels, "picture", false);
+        t->retain();
+        return t;
+    }
+    SDL_Surface* surface;
+    SDL_Renderer* renderer;
+    std::unique_ptr<SdlCanvas> canvas;
+};
+
+class SoftwareCanvas : public ::testing::Test {
+protected:
+    void SetUp() override {
+        floorPixels = picture(kW, kH, [](int x, int y) { return 0xFF000000u | testpics::noise(x, y, 9); });
+        scene = Scene::create();
+        scene->retain();
+    }
+    void TearDown() override {
+        safeRelease(scene);
+        SDL_FreeSurface(floorPixels);
+        AutoreleasePool::drain();
+    }
+
+    // A noisy floor 1:1 under everything, so that blending shows.
+    Sprite* addFloor(Texture* texture) {
+        Sprite* floor = Sprite::createWithTexture(texture);
+        floor->setAnchorPoint({0, 0});
+        scene->addChild(floor);
+        return floor;
+    }
+    // What SDL's software renderer itself draws: the floor, then the picture scaled into dst,
+    // by way of a scaled copy when dst reaches past the frame.
+    SDL_Surface* reference(SDL_Surface* pixels, const SDL_Rect& dst, Color4B tint = {}) {
+        SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_SetSurfaceBlendMode(floorPixels, SDL_BLENDMODE_NONE);
+        SDL_BlitSurface(floorPixels, nullptr, frame, nullptr);
+        SDL_Surface* drawn = pixels;
+        SDL_Rect to = dst;
+        if (dst.x < 0 || dst.y < 0 || dst.x + dst.w > kW || dst.y + dst.h > kH) {
+            drawn = SDL_CreateRGBSurfaceWithFormat(0, dst.w, dst.h, 32, SDL_PIXELFORMAT_ARGB8888);
+            SDL_SetSurfaceBlendMode(pixels, SDL_BLENDMODE_NONE);
+            SDL_BlitScaled(pixels, nullptr, drawn, nullptr);
+        }
+        SDL_SetSurfaceBlendMode(drawn, SDL_BLENDMODE_BLEND);
+        SDL_SetSurfaceColorMod(drawn, tint.r, tint.g, tint.b);
+        SDL_SetSurfaceAlphaMod(drawn, tint.a);
+        SDL_BlitScaled(drawn, nullptr, frame, &to);
+        if (drawn != pixels) SDL_FreeSurface(drawn);
+        return frame;
+    }
+
+    Headless headless{Size(kW, kH)};  // the engine around the canvases under test
+    SDL_Surface* floorPixels = nullptr;
+    Scene* scene = nullptr;
+};
+
+TEST_F(SoftwareCanvas, LargeScaledPicturesLookAsSdlScalesThem) {
+    struct Case {
+        const char* what;
+        const testpics::PixelFn* pixels;
+        float scaleX, scaleY;
+        Color4B tint;
+        // Copied 1:1, translucent pixels blend with SDL's 1:1 rounding, which differs from its
+        // scaled one by 2 at most.
+        int tolerance;
+    };
+    const Case cases[] = {
+        {"opaque, a little larger", &kOpaque, 1 + 1 / 256.0f, 1 + 1 / 256.0f, {}, 0},
+        {"opaque, smaller", &kOpaque, 0.875f, 0.9f, {}, 0},
+        {"opaque, tinted", &kOpaque, 1.125f, 1.125f, {200, 255, 120, 255}, 0},
+        {"framed, a little larger", &kFramed, 1 + 1 / 256.0f, 1 + 1 / 512.0f, {}, 2},
+        {"framed, faded", &kFramed, 1.125f, 1.0625f, {255, 255, 255, 180}, 2},
+        {"spotted", &kSpotted, 1.0625f, 1.0625f, {}, 2},
+        {"a ring", &kRing, 0.9375f, 1.0625f, {}, 2},
+        {"past the frame's edge, where SDL copies a scaled copy too", &kFramed, 1.25f, 1.25f, {}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Target target(true);
+        SDL_Surface* pixels = picture(800, 600, *c.pixels);
+        Texture* texture = target.upload(pixels);
+        Texture* floor = target.upload(floorPixels);
+        scene->removeAllChildren();
+        addFloor(floor);
+        Sprite* sprite = Sprite::createWithTexture(texture);
+        sprite->setAnchorPoint({0, 0});
+        sprite->setPosition(50, 40);
+        sprite->setScale(c.scaleX, c.scaleY);
+        sprite->setColor({c.tint.r, c.tint.g, c.tint.b});
+        sprite->setOpacity(c.tint.a);
+        scene->addChild(sprite);
+        SDL_Surface* want = reference(pixels, covered(50, 40, 50 + 800 * c.scaleX, 40 + 600 * c.scaleY), c.tint);
+        // The first frame scales as SDL does; the second makes the copy; later ones copy it.
+        for (int frame = 1; frame <= 4; ++frame) {
+            SCOPED_TRACE(frame);
+            target.canvas->drawScene(scene, 1, 1);
+            EXPECT_LE(largestDifference(target.surface, want), frame == 1 ? 0 : c.tolerance);
+        }
+        EXPECT_EQ(target.canvas->scaledCopyCount(), 1);
+        SDL_FreeSurface(want);
+        SDL_FreeSurface(pixels);
+        scene->removeAllChildren();
+        texture->release();
+        floor->release();
+    }
+}
+
+// A size that changes every frame, as in a panel's pop-in, is never copied; one that stays is,
+// from its second frame.
+TEST_F(SoftwareCanvas, OnlySizesDrawnAgainAreCopied) {
+    Target target(true);
+    SDL_Surface* pixels = picture(800, 600, kOpaque);
+    Texture* texture = target.upload(pixels);
+    Sprite* sprite = Sprite::createWithTexture(texture);
+    scene->addChild(sprite);
+    sprite->setPosition(500, 350);
+    for (int frame = 0; frame < 30; ++frame) {
+        sprite->setScale(0.9f + 0.003f * float(frame));
+        target.canvas->drawScene(scene, 1, 1);
+    }
+    EXPECT_EQ(target.canvas->scaledCopyCount(), 0);
+    target.canvas->drawScene(scene, 1, 1);
+    EXPECT_EQ(target.canvas->scaledCopyCount(), 1);
+    SDL_FreeSurface(pixels);
+    texture->release();
+}
+
+// Many large sizes at once: the copies kept stay few, the older ones give way, and every frame
+// still shows what SDL draws.
+TEST_F(SoftwareCanvas, CopiesAreBoundedAndTheFrameStaysRight) {
+    Target target(true);
+    SDL_Surface* pixels = picture(800, 600, kOpaque);
+    Texture* texture = target.upload(pixels);
+    Texture* floor = target.upload(floorPixels);
+    addFloor(floor);
+    Sprite* sprite = Sprite::createWithTexture(texture);
+    sprite->setAnchorPoint({0, 0});
+    sprite->setPosition(10, 10);
+    scene->addChild(sprite);
+    for (int size = 0; size < 40; ++size) {
+        const float scale = 0.7f + 0.01f * float(size);
+        sprite->setScale(scale);
+        for (int frame = 0; frame < 3; ++frame) target.canvas->drawScene(scene, 1, 1);
+        EXPECT_LE(target.canvas->scaledCopyCount(), 16);
+        SDL_Surface* want = reference(pixels, covered(10, 10, 10 + 800 * scale, 10 + 600 * scale));
+        EXPECT_EQ(largestDifference(target.surface, want), 0) << "size " << size;
+        SDL_FreeSurface(want);
+    }
+    SDL_FreeSurface(pixels);
+    scene->removeAllChildren();
+    texture->release();
+    floor->release();
+}
+
+// The copy goes with its picture: a new picture, even one that lands where the old one was in
+// memory, is scaled afresh.
+TEST_F(SoftwareCanvas, ACopyDiesWithItsPicture) {
+    Target target(true);
+    SDL_Surface* first = picture(800, 600, kOpaque);
+    SDL_Surface* second = picture(800, 600, kSpotted);
+    Texture* floor = target.upload(floorPixels);
+    addFloor(floor);
+    Texture* texture = target.upload(first);
+    Sprite* sprite = Sprite::createWithTexture(texture);
+    sprite->setAnchorPoint({0, 0});
+    sprite->setScale(1.125f);
+    scene->addChild(sprite);
+    for (int frame = 0; frame < 3; ++frame) target.canvas->drawScene(scene, 1, 1);
+    ASSERT_EQ(target.canvas->scaledCopyCount(), 1);
+    sprite->setTexture(nullptr);
+    texture->release();
+    AutoreleasePool::drain();
+    EXPECT_EQ(target.canvas->scaledCopyCount(), 0);
+    texture = target.upload(second);
+    sprite->setTexture(texture);
+    SDL_Surface* want = reference(second, covered(0, 0, 900, 675));
+    for (int frame = 1; frame <= 3; ++frame) {
+        target.canvas->drawScene(scene, 1, 1);
+        EXPECT_LE(largestDifference(target.surface, want), frame == 1 ? 0 : 2) << "frame " << frame;
+    }
+    SDL_FreeSurface(want);
+    SDL_FreeSurface(first);
+    SDL_FreeSurface(second);
+    scene->removeAllChildren();
+    texture->release();
+    floor->release();
+}
+
+// Fills of every strength over the floor, one clipped by a scroll view and one past the frame's
+// edge: written into the frame directly they come out as SDL blends them.
+TEST_F(SoftwareCanvas, BlendedFillsComeOutAsSdlBlendsThem) {
+    Target direct(true), plain(false);
+    Texture* floors[2] = {direct.upload(floorPixels), plain.upload(floorPixels)};
+    Sprite* floor = addFloor(floors[0]);
+    const Color4B colours[] = {{0, 0, 0, 125}, {255, 255, 255, 1}, {12, 200, 77, 254}, {255, 0, 128, 255},
+                               {90, 91, 92, 64}, {200, 10, 10, 200}};
+    int i = 0;
+    for (const Color4B& c : colours) {
+        LayerColor* fill = LayerColor::create(c, 300, 200);
+        fill->setPosition(float(-50 + 170 * i), float(40 + 90 * (i % 3)));
+        scene->addChild(fill);
+        ++i;
+    }
+    ScrollView* view = ScrollView::create({200, 150});
+    view->setPosition(600, 450);
+    view->setContentSize({200, 600});
+    view->addChild(LayerColor::create(Color4B{30, 60, 255, 150}, 400, 400));
+    scene->addChild(view);
+    direct.canvas->drawScene(scene, 1, 1);
+    floor->setTexture(floors[1]);
+    plain.canvas->drawScene(scene, 1, 1);
+    EXPECT_EQ(largestDifference(direct.surface, plain.surface), 0);
+    scene->removeAllChildren();
+    for (Texture* t : floors) t->release();
+}
+
+}  // namespace

@@ -46,7 +46,7 @@ const LegendRow kDragons = {{130, 131, 129}, 3, {"中", "发", "白"}, {"Red", "
 const LegendRow kFlowers = {{149, 150, 151, 152, 145, 146, 147, 148},
                             8,
                             {"春", "夏", "秋", "冬", "梅", "兰", "竹", "菊"},
-                            {"Spring", "Summer", "Autumn", "Winter", "Plum", "Orchid", "Chrysanthemum", "Bamboo"}};
+                            {"Spring", "Summer", "Autumn", "Winter", "Plum", "Orchid", "Bamboo", "Chrysanthemum"}};
 
 }  // namespace
 
@@ -367,13 +367,16 @@ void HelpPanel::addTypeInfo(int type, eng::Vec2 at, float step) {
         }
         return;
     }
-    // The English flower names are long: two rows of four, spaced wider.
+    // The English flower names are long: two rows of four, spaced wider. Chrysanthemum takes the
+    // third column, where its caption has room on one line; in the last it would wrap.
     const float wide = 2 * 1.3f * step;
+    const int columns[8] = {0, 1, 2, 3, 0, 1, 3, 2};
     for (int half = 0; half < 2; ++half) {
         for (int k = 0; k < 4; ++k) {
             const int i = half * 4 + k;
-            addTextAtLine(row->captionsEn[i], 50, font.c_str(), {at.x - 20 * s + float(k) * wide, 0});
-            addSparrow(row->codes[i], {tx + float(k) * wide, ty - float(half) * 286 * s}, true);
+            const float x = float(columns[i]) * wide;
+            addTextAtLine(row->captionsEn[i], 50, font.c_str(), {at.x - 20 * s + x, 0});
+            addSparrow(row->codes[i], {tx + x, ty - float(half) * 286 * s}, true);
         }
         sheetHeight += half == 0 ? -286 * s : 286 * s;
     }

@@ -46,8 +46,7 @@ LabelStyle labelStyle(const LabelText& label, int language, float s) {
     }
 }
 
-// In the order the language switch re-labels them.
-enum LabelIndex { SEX, MALE, FEMALE, SOUND, SOUND_ON, SOUND_OFF, LANGUAGE, ENGLISH, TRADITIONAL, SIMPLIFIED };
+// In the order of SettingPanel::captions().
 const LabelText kLabels[10] = {
     {"性别：", "Sex：", ChineseFace::ByMode},
     {"男", "Male", ChineseFace::ByMode},
@@ -126,8 +125,7 @@ bool SettingPanel::init() {
     addPanelMenu(closeMenu);
     setMode(0);
 
-    eng::Label** labels[10] = {&sexLabel,      &maleLabel,     &femaleLabel,  &soundLabel,       &soundOnLabel,
-                               &soundOffLabel, &languageLabel, &englishLabel, &traditionalLabel, &simplifiedLabel};
+    const std::array<eng::Label**, 10> labels = captions();
     const eng::Vec2 places[10] = {
         {W / 2 - 460 * s, H / 2 + 245 * s}, {W / 2 + 45 * s, H / 2 + 245 * s},  {W / 2 + 275 * s, H / 2 + 245 * s},
         {W / 2 - 460 * s, H / 2 + 105 * s}, {W / 2 + 45 * s, H / 2 + 105 * s},  {W / 2 + 275 * s, H / 2 + 105 * s},
@@ -180,6 +178,11 @@ bool SettingPanel::init() {
 
     pendingLanguage = language;
     return true;
+}
+
+std::array<eng::Label**, 10> SettingPanel::captions() {
+    return {&sexLabel,      &maleLabel,     &femaleLabel,  &soundLabel,       &soundOnLabel,
+            &soundOffLabel, &languageLabel, &englishLabel, &traditionalLabel, &simplifiedLabel};
 }
 
 void SettingPanel::setMode(int mode) {
@@ -259,11 +262,10 @@ void SettingPanel::changeLanguage() {
     reskin(continueItem, continuePictures(language));
     reskin(mainMenuItem, mainMenuPictures(language));
     reskin(closeItem, closePictures(language));
-    eng::Label* labels[10] = {sexLabel,      maleLabel,     femaleLabel,  soundLabel,       soundOnLabel,
-                              soundOffLabel, languageLabel, englishLabel, traditionalLabel, simplifiedLabel};
+    const std::array<eng::Label**, 10> labels = captions();
     for (int i = 0; i < 10; ++i) {
         const LabelStyle style = labelStyle(kLabels[i], language, uiScale);
-        labels[i]->setFont(style.font, style.size);
-        labels[i]->setString(style.text);
+        (*labels[i])->setFont(style.font, style.size);
+        (*labels[i])->setString(style.text);
     }
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+
 #include "shell/Panel.h"
 
 class RadioMenu;
@@ -46,6 +48,8 @@ public:
     int pendingLanguage = 0;  // chosen, not yet applied; the stored value when nothing is pending
 
 private:
+    // The caption labels, in the order of the caption texts and places.
+    std::array<eng::Label**, 10> captions();
     // Stores the pending language and re-skins every screen; the claim bar only during a hand.
     void applyLanguage(bool duringHand);
     // The close, continue and back-to-menu buttons all start so.

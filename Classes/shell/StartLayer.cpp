@@ -76,7 +76,8 @@ bool StartLayer::init() {
     shopItem->setScale(s);
     shopItem->setPosition(-W / 2 + 302 * s, H / 2 - 55 * s);
     const bool shop = app && app->shopEnabled;
-    if (shop) buttonMenu = eng::Menu::create({startItem, rulesItem, settingItem, shopItem});
+    buttonMenu = shop ? eng::Menu::create({startItem, rulesItem, settingItem, shopItem})
+                      : eng::Menu::create({startItem, rulesItem, settingItem});
 
     coinNumber = Number::create("number_money.png", 11);
     coinNumber->setTextAlign(0);
@@ -86,7 +87,6 @@ bool StartLayer::init() {
     container->addChild(background);
     container->addChild(title);
     if (!shop) {
-        buttonMenu = eng::Menu::create({startItem, rulesItem, settingItem});
         eng::Sprite* coinFrame = eng::Sprite::create("money_adrd.png");
         coinFrame->setScale(s);
         coinFrame->setPosition(282 * s, H - 55 * s);

@@ -395,4 +395,32 @@ TEST_F(HelpPrimitives, LegendRowsLeaveTheCursorWhereItWas) {
     EXPECT_FLOAT_EQ(panel->sheetHeight, 500 * s);
 }
 
+// Each flower's caption names the flower its tile shows and stands over it on one line, in both
+// layouts.
+TEST_F(HelpPrimitives, FlowerCaptionsNameTheirTiles) {
+    const std::map<int, std::pair<std::string, std::string>> flowers = {
+        {69, {"春", "Spring"}}, {70, {"夏", "Summer"}}, {71, {"秋", "Autumn"}}, {72, {"冬", "Winter"}},
+        {65, {"梅", "Plum"}},   {66, {"兰", "Orchid"}}, {67, {"竹", "Bamboo"}}, {68, {"菊", "Chrysanthemum"}},
+    };
+    for (int language : {LANGUAGE_ZH, LANGUAGE_EN}) {
+        SCOPED_TRACE(language);
+        eng::Settings::get().setIntegerForKey("language", language);
+        panel->sheetNodes.clear();
+        panel->addTypeInfo(4, {326 * s, 700 * s}, float(double(s) * 187.2));
+        ASSERT_EQ(panel->sheetNodes.size(), 16u);
+        const float lineHeight = asLabel(panel->sheetNodes[0])->getContentSize().height;
+        // Each caption is placed just before its tile.
+        for (size_t k = 0; k < 16; k += 2) {
+            const eng::Label* caption = asLabel(panel->sheetNodes[k]);
+            const Sparrow* tile = asTile(panel->sheetNodes[k + 1]);
+            ASSERT_EQ(flowers.count(tile->code), 1u) << tile->code;
+            const auto& [zh, en] = flowers.at(tile->code);
+            EXPECT_EQ(caption->getString(), language == LANGUAGE_ZH ? zh : en) << tile->code;
+            EXPECT_NEAR(tile->getPositionX() - caption->getPositionX(), (language == LANGUAGE_ZH ? 30 : 50) * s, 0.01f)
+                << caption->getString();
+            EXPECT_FLOAT_EQ(caption->getContentSize().height, lineHeight) << caption->getString();
+        }
+    }
+}
+
 }  // namespace

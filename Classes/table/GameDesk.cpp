@@ -219,7 +219,7 @@ void GameDesk::gameBegin() {
     std::fill(std::begin(hasDiscarded), std::end(hasDiscarded), false);
     baseLabel->setVisible(true);
     voicePrefixes.clear();
-    playEffect("ogg/GAME_START.ogg");
+    GameApp::playEffect("ogg/GAME_START.ogg");
     currentSeat = startSeat = dealerSeat;
     for (Player* p : players) p->voiceIndex = p->seat + voiceBase;
     randSparrow();
@@ -333,7 +333,7 @@ void GameDesk::rockDice() {
     rightDie->setVisible(true);
     leftDie->rock();
     rightDie->rock();
-    playEffect("ogg/dice.ogg");
+    GameApp::playEffect("ogg/dice.ogg");
 }
 
 void GameDesk::sendSparrow() {
@@ -428,7 +428,7 @@ void GameDesk::sendSparrowOrder(eng::Node* tile) {
 void GameDesk::sendSparrowToPlayer(eng::Node* tile, Player* player) {
     remainCount -= 1;
     player->getSparrow(static_cast<Sparrow*>(tile));
-    playEffect("ogg/send.ogg");
+    GameApp::playEffect("ogg/send.ogg");
 }
 
 void GameDesk::sendMoSparrowToPlayer(eng::Node* tile, Player* player) {
@@ -504,7 +504,7 @@ void GameDesk::orderOutSparrow() {
         lastOutSparrow->update();
     }
     indice->locateAt(lastOutSparrow);
-    playEffect("ogg/send.ogg");
+    GameApp::playEffect("ogg/send.ogg");
 }
 
 void GameDesk::chiCallback(Sparrow* claimed, Sparrow* first, Sparrow* second) {
@@ -576,17 +576,9 @@ void GameDesk::CloseInterstitialCallback(eng::Node* sender) {}
 
 void GameDesk::btnAgainClicked(eng::Ref* sender) {
     againMenu->setVisible(false);
-    playEffect("ogg/click.ogg");
+    GameApp::playEffect("ogg/click.ogg");
     auto* desk = dynamic_cast<ZandrelleDesk*>(GameApp::getDesk());
     if (!desk) return;
     if (eng::Settings::get().getIntegerForKey("score_0", 10000) > 0) desk->gameBegin();
     else desk->checkMoney();
-}
-
-bool GameDesk::soundOn() const {
-    return eng::Settings::get().getBoolForKey("is_sound_on", true);
-}
-
-void GameDesk::playEffect(const std::string& file) const {
-    if (soundOn()) eng::Sound::get().playEffect(file);
 }

@@ -33,10 +33,6 @@ const Look& lookOf(int mode) {
 int language() { return eng::Settings::get().getIntegerForKey("language", 0); }
 bool chinese(int mode) { return mode == 1 || mode == 2; }
 
-void clickSound() {
-    if (eng::Settings::get().getBoolForKey("is_sound_on", true)) eng::Sound::get().playEffect("ogg/click.ogg");
-}
-
 ZandrelleDesk* runningDesk() { return GameApp::getInstance()->mainScene->desk; }
 
 }  // namespace
@@ -332,7 +328,7 @@ void ScorePanel::changeLanguage() {
 }
 
 void ScorePanel::onBtnAgain(eng::Ref*) {
-    clickSound();
+    GameApp::playEffect("ogg/click.ogg");
     const int coins = eng::Settings::get().getIntegerForKey("score_0", 10000);
     ZandrelleDesk* desk = runningDesk();
     if (GameApp::getInstance()->shopEnabled && coins <= 0) {
@@ -347,5 +343,5 @@ void ScorePanel::onBtnAgain(eng::Ref*) {
 void ScorePanel::onBtnClose(eng::Ref*) {
     unshow();
     runningDesk()->againMenu->setVisible(true);
-    clickSound();
+    GameApp::playEffect("ogg/click.ogg");
 }

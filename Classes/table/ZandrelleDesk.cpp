@@ -346,8 +346,7 @@ void ZandrelleDesk::afterNode(float delay, void (ZandrelleDesk::*step)(eng::Node
 }
 
 void ZandrelleDesk::voice(const Player* player, const std::string& word) {
-    if (!soundOn()) return;
-    eng::Sound::get().playEffect(format("ogg/%s%s.ogg", player->isMan ? "" : "g_", word.c_str()));
+    GameApp::playEffect(format("ogg/%s%s.ogg", player->isMan ? "" : "g_", word.c_str()).c_str());
 }
 
 // ---------------------------------------------------------------- hand start and flowers
@@ -1363,7 +1362,7 @@ void ZandrelleDesk::gameOver() {
         winCount = loseCount = liuJuCount = ziMoCount = fangPaoCount = totalScore = 0;
     }
 
-    playEffect(handEarns[0] < 1 ? "ogg/lost.ogg" : "ogg/win.ogg");
+    GameApp::playEffect(handEarns[0] < 1 ? "ogg/lost.ogg" : "ogg/win.ogg");
     eng::Settings& settings = eng::Settings::get();
     settings.setIntegerForKey("game_count", settings.getIntegerForKey("game_count", 0) + 1);
     RecordGame();
@@ -1382,7 +1381,7 @@ void ZandrelleDesk::gameOver() {
 
 void ZandrelleDesk::btnAgainClicked(eng::Ref* sender) {
     againMenu->setVisible(false);
-    playEffect("ogg/click.ogg");
+    GameApp::playEffect("ogg/click.ogg");
     if (!fastMode && liuJu) closeLiuJuAnimation();
     CloseInterstitialCallback(nullptr);
     const int coins = eng::Settings::get().getIntegerForKey("score_0", 10000);

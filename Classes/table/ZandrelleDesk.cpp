@@ -10,6 +10,7 @@
 #include "scoring/CNPlayer.h"
 #include "scoring/FanTable.h"
 #include "shell/GameApp.h"
+#include "shell/LanguageCode.h"
 #include "shell/MainScene.h"
 #include "shell/StartLayer.h"
 #include "table/ActionPanel.h"
@@ -30,10 +31,6 @@ namespace {
 
 eng::Size frameSize() {
     return eng::Director::get().getWinSize();
-}
-
-int language() {
-    return eng::Settings::get().getIntegerForKey("language", 0);
 }
 
 std::string format(const char* pattern, ...) __attribute__((format(printf, 1, 2)));
@@ -218,7 +215,7 @@ bool ZandrelleDesk::init() {
 }
 
 bool ZandrelleDesk::chinese() const {
-    const int l = language();
+    const int l = storedLanguage();
     return l == 1 || l == 2;
 }
 
@@ -230,7 +227,7 @@ std::string ZandrelleDesk::roundText() const {
 }
 
 void ZandrelleDesk::cutWindMarkers() {
-    const int l = language();
+    const int l = storedLanguage();
     const bool zh = l == 1 || l == 2;
     eng::Texture* sheet = eng::TextureCache::get().addImage("feng.png");
     const int cw = sheet->getPixelsWide() / 5;
@@ -252,16 +249,16 @@ void ZandrelleDesk::cutWindMarkers() {
 }
 
 void ZandrelleDesk::changeLanguage() {
-    const int l = language();
+    const int l = storedLanguage();
     const bool zh = l == 1 || l == 2;
     const eng::Size frame = frameSize();
     const float s = uiScale;
 
-    const char* background = l == 2 ? "bg-big.png" : l == 1 ? "bg_t-big.png" : "bg_en-big.png";
-    const char* font = l == 2 ? "FZLanTingHeiS.ttf" : l == 1 ? "FZLanTingHeiT.ttf" : "MaiandraGD.ttf";
+    const char* background = byLanguage(l, "bg-big.png", "bg_t-big.png", "bg_en-big.png");
+    const char* font = byLanguage(l, "FZLanTingHeiS.ttf", "FZLanTingHeiT.ttf", "MaiandraGD.ttf");
     baseLabel->setFont(font, 50 * s);
     roundLabel->setFont(font, 50 * s);
-    const char* suffix = l == 2 ? "" : l == 1 ? "_t" : "_en";
+    const char* suffix = byLanguage(l, "", "_t", "_en");
     againItem->setNormalImage(format("btn_again2%s.png", suffix));
     againItem->setSelectedImage(format("btn_again2_on%s.png", suffix));
     resultItem->setNormalImage(format("btn_result%s.png", suffix));
@@ -303,7 +300,7 @@ void ZandrelleDesk::changeLanguage() {
 }
 
 void ZandrelleDesk::setStartFan(int minimum) {
-    const int l = language();
+    const int l = storedLanguage();
     startFan = minimum;
     const float s = uiScale;
     if (l == 1 || l == 2) {
@@ -1346,7 +1343,7 @@ void ZandrelleDesk::gameOver() {
     }
 
     if (handCount == 16) {
-        const int l = language();
+        const int l = storedLanguage();
         if (l == 1 || l == 2) {
             gameResultLabel->setFont(l == 2 ? "HYXingKaiJ.ttf" : "HYXingKaiF.ttf", 80 * s);
             gameResultLabel->setString(format("胜场:%d  负场:%d  流局:%d\n自摸:%d  放炮:%d  得分:%d", winCount, loseCount,

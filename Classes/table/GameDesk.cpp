@@ -182,10 +182,9 @@ bool GameDesk::init() {
     addChild(indice);
     reorderChild(indice, 300);
 
-    const eng::Vec2 tipPlaces[4] = {{W / 2, 450 * s}, {W - 600 * s, H / 2}, {W / 2, H - 450 * s}, {600 * s, H / 2}};
-    for (const eng::Vec2& place : tipPlaces) {
+    for (int seat = 0; seat < 4; ++seat) {
         OutTips* tips = OutTips::create();
-        tips->setPosition(place);
+        tips->setPosition(tipPlace(seat));
         deskTips.pushBack(tips);
         addChild(tips, 299);
     }
@@ -526,6 +525,13 @@ eng::Vec2 GameDesk::scoreAnchor(int seat) const {
     const float W = frame.width, H = frame.height, s = uiScale;
     const eng::Vec2 anchors[4] = {{W / 2, 300 * s}, {W - 300 * s, H / 2}, {W / 2, H - 300 * s}, {300 * s, H / 2}};
     return anchors[seat & 3];
+}
+
+eng::Vec2 GameDesk::tipPlace(int seat) const {
+    const eng::Size frame = frameSize();
+    const float W = frame.width, H = frame.height, s = uiScale;
+    const eng::Vec2 places[4] = {{W / 2, 450 * s}, {W - 600 * s, H / 2}, {W / 2, H - 450 * s}, {600 * s, H / 2}};
+    return places[seat & 3];
 }
 
 void GameDesk::startScoreAnimation(int seat, int amount, float delay) {

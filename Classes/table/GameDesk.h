@@ -123,6 +123,8 @@ public:
 protected:
     // The seat's anchor for its coin-change number.
     eng::Vec2 scoreAnchor(int seat) const;
+    // The seat's place for its claim banner.
+    eng::Vec2 tipPlace(int seat) const;
     // One dealt tile's flight to the seat being dealt to.
     void dealTile(int wallPosition, eng::Vec2 target);
 

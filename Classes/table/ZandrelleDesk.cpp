@@ -120,10 +120,9 @@ bool ZandrelleDesk::init() {
         players[size_t(seat)]->setAI(brain);
     }
 
-    const eng::Vec2 tipPlaces[4] = {{W / 2, 450 * s}, {W - 600 * s, H / 2}, {W / 2, H - 450 * s}, {600 * s, H / 2}};
-    for (const eng::Vec2& place : tipPlaces) {
+    for (int seat = 0; seat < 4; ++seat) {
         CNOutTips* tips = CNOutTips::create();
-        tips->setPosition(place);
+        tips->setPosition(tipPlace(seat));
         seatTips.pushBack(tips);
         addChild(tips, 299);
     }

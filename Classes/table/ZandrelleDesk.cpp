@@ -272,6 +272,20 @@ void ZandrelleDesk::changeLanguage() {
                                                                          : frame.height / 1152.0f);
     cutWindMarkers();
 
+    matchDrawBanner(zh);
+    if (zh) {
+        fanLessLabel->setFont(l == 2 ? "FZLanTingHeiS.ttf" : "FZLanTingHeiT.ttf", 80 * s);
+        fanLessLabel->setString(format("番值不足%d番，无法胡牌。", startFan));
+        baseLabel->setString(format("底分:100   起胡番值:%d", startFan));
+    } else {
+        fanLessLabel->setFont("MaiandraGD.ttf", 60 * s);
+        fanLessLabel->setString(format("Less than %d points.Can't be a ready hand.", startFan));
+        baseLabel->setString(format("Base:100   Points to win:%d", startFan));
+    }
+    writeStatistics(false);
+}
+
+void ZandrelleDesk::matchDrawBanner(bool zh) {
     // The draw banner's picture follows the language whether it is up or not: the one shown
     // takes the other's visibility and opacity, so a closed banner stays invisible.
     eng::Sprite* wanted = zh ? liuJuText : liuJuTextEn;
@@ -281,20 +295,22 @@ void ZandrelleDesk::changeLanguage() {
         wanted->setOpacity(other->getOpacity());
         other->setVisible(false);
     }
-    if (zh) {
-        fanLessLabel->setFont(l == 2 ? "FZLanTingHeiS.ttf" : "FZLanTingHeiT.ttf", 80 * s);
-        fanLessLabel->setString(format("番值不足%d番，无法胡牌。", startFan));
-        baseLabel->setString(format("底分:100   起胡番值:%d", startFan));
+}
+
+void ZandrelleDesk::writeStatistics(bool gameEnd) {
+    const int l = storedLanguage();
+    const float s = uiScale;
+    if (l == 1 || l == 2) {
         gameResultLabel->setFont(l == 2 ? "HYXingKaiJ.ttf" : "HYXingKaiF.ttf", 80 * s);
         gameResultLabel->setString(format("胜场:%d  负场:%d  流局:%d\n自摸:%d  放炮:%d  得分:%d", winCount, loseCount,
                                           liuJuCount, ziMoCount, fangPaoCount, totalScore));
     } else {
-        fanLessLabel->setFont("MaiandraGD.ttf", 60 * s);
-        fanLessLabel->setString(format("Less than %d points.Can't be a ready hand.", startFan));
-        baseLabel->setString(format("Base:100   Points to win:%d", startFan));
         gameResultLabel->setFont("MaiandraGD.ttf", 60 * s);
-        gameResultLabel->setString(format("Wins: %d    Loses: %d    Draw: %d\nSelf-drawn: %d  Chucks: %d   Score: %d",
-                                          winCount, loseCount, liuJuCount, ziMoCount, fangPaoCount, totalScore));
+        // The end of a game spaces the line a little closer than a language change does.
+        gameResultLabel->setString(
+            format(gameEnd ? "Wins: %d   Loses: %d   Draw: %d\nSelf-drawn: %d  Chucks: %d  Score: %d"
+                           : "Wins: %d    Loses: %d    Draw: %d\nSelf-drawn: %d  Chucks: %d   Score: %d",
+                   winCount, loseCount, liuJuCount, ziMoCount, fangPaoCount, totalScore));
     }
 }
 
@@ -302,20 +318,12 @@ void ZandrelleDesk::setStartFan(int minimum) {
     const int l = storedLanguage();
     startFan = minimum;
     const float s = uiScale;
-    if (l == 1 || l == 2) {
-        if (liuJuTextEn->isVisible()) {
-            liuJuText->setVisible(true);
-            liuJuText->setOpacity(liuJuTextEn->getOpacity());
-            liuJuTextEn->setVisible(false);
-        }
+    const bool zh = l == 1 || l == 2;
+    matchDrawBanner(zh);
+    if (zh) {
         fanLessLabel->setFont(l == 2 ? "HYXingKaiJ.ttf" : "HYXingKaiF.ttf", 80 * s);
         fanLessLabel->setString(format("番值不足%d番，无法胡牌。", minimum));
     } else {
-        if (liuJuText->isVisible()) {
-            liuJuTextEn->setVisible(true);
-            liuJuTextEn->setOpacity(liuJuText->getOpacity());
-            liuJuText->setVisible(false);
-        }
         fanLessLabel->setFont("MaiandraGD.ttf", 60 * s);
         fanLessLabel->setString(format("Less than %d points.Can't be a ready hand.", minimum));
     }
@@ -1342,16 +1350,7 @@ void ZandrelleDesk::gameOver() {
     }
 
     if (handCount == 16) {
-        const int l = storedLanguage();
-        if (l == 1 || l == 2) {
-            gameResultLabel->setFont(l == 2 ? "HYXingKaiJ.ttf" : "HYXingKaiF.ttf", 80 * s);
-            gameResultLabel->setString(format("胜场:%d  负场:%d  流局:%d\n自摸:%d  放炮:%d  得分:%d", winCount, loseCount,
-                                              liuJuCount, ziMoCount, fangPaoCount, totalScore));
-        } else {
-            gameResultLabel->setFont("MaiandraGD.ttf", 60 * s);
-            gameResultLabel->setString(format("Wins: %d   Loses: %d   Draw: %d\nSelf-drawn: %d  Chucks: %d  Score: %d",
-                                              winCount, loseCount, liuJuCount, ziMoCount, fangPaoCount, totalScore));
-        }
+        writeStatistics(true);
         if (!fastMode)
             runAction(eng::act::sequence({eng::act::delay(1.4f), eng::act::call([this] { startGameResultAnimation(); })}))
                 ->setTag(kBannerTag);

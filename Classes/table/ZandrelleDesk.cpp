@@ -920,6 +920,9 @@ void ZandrelleDesk::meldLook(Player* player, Sparrow* tile, int z) {
     reorderChild(tile, z);
 }
 
+// By seat, the z-orders of a new chow's or pung's two hand tiles and the claimed discard.
+constexpr int kMeldZ[4][3] = {{215, 215, 215}, {33, 32, 100}, {15, 15, 100}, {31, 32, 100}};
+
 // A claimed discard must still lie in the discarder's pile: a stale or repeated claim finds it
 // gone and changes nothing.
 static bool takeFromPile(eng::RefVector<Sparrow>& pile, Sparrow* tile) {
@@ -942,8 +945,7 @@ void ZandrelleDesk::chiSparrow(Player* player, Sparrow* claimed, Sparrow* first,
     if (!fastMode) seatTips[size_t(player->seat)]->playChiAnimate();
     voice(player, "chi");
 
-    static const int kZ[4][3] = {{215, 215, 215}, {33, 32, 100}, {15, 15, 100}, {31, 32, 100}};
-    const int* z = kZ[player->seat];
+    const int* z = kMeldZ[player->seat];
     meldLook(player, first, z[0]);
     meldLook(player, second, z[1]);
     meldLook(player, claimed, z[2]);
@@ -978,8 +980,7 @@ void ZandrelleDesk::pengSparrow(Player* player, Sparrow* claimed) {
     int found = 0;
     for (Sparrow* t : player->hand)
         if (t->code == claimed->code && found < 2) pair[found++] = t;
-    static const int kZ[4][3] = {{215, 215, 215}, {33, 32, 100}, {15, 15, 100}, {31, 32, 100}};
-    const int* z = kZ[player->seat];
+    const int* z = kMeldZ[player->seat];
     meldLook(player, pair[0], z[0]);
     meldLook(player, pair[1], z[1]);
     meldLook(player, claimed, z[2]);

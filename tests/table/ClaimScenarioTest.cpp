@@ -40,8 +40,12 @@ TEST_F(Scenario, TheHumanClaimsADiscardFromTheBar) {
         ASSERT_TRUE(driver.runUntil([&] { return !desk->outSparrows[0].empty() || desk->currentSeat != 0; }, 10));
         const size_t melds = human->chiArray.size() + human->pengArray.size() + human->gangArray.size();
         EXPECT_EQ(melds, std::string(c.option) == "guo" ? 0u : 1u);
-        if (std::string(c.option) == "chi") EXPECT_EQ(human->chiArray[0]->third->code, claimed);
-        if (std::string(c.option) == "peng") EXPECT_EQ(human->pengArray[0]->first->code, claimed);
+        if (std::string(c.option) == "chi") {
+            EXPECT_EQ(human->chiArray[0]->third->code, claimed);
+        }
+        if (std::string(c.option) == "peng") {
+            EXPECT_EQ(human->pengArray[0]->first->code, claimed);
+        }
         if (std::string(c.option) == "gang") {
             EXPECT_EQ(desk->players[0]->gangKind, 2);  // an exposed kong
         }

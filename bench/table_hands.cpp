@@ -62,7 +62,6 @@ void BM_TimedHands(benchmark::State& state) {
             const auto start = std::chrono::steady_clock::now();
             table.headless.step(1.0f / 60);
             steps.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-            if (desk->gameStopped && desk->dealStep == 20 && desk->logHandCount > 0) break;
         }
         desk->btnAgainClicked(nullptr);
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "shell/GameApp.h"
+#include "shell/LanguageCode.h"
 #include "shell/MainScene.h"
 #include "table/FaceCell.h"
 #include "table/ZandrelleDesk.h"
@@ -38,7 +39,7 @@ std::vector<const ButtonKind*> buttonOrder(const std::vector<std::string>& optio
 }
 
 bool chineseLanguage() {
-    const int mode = eng::Settings::get().getIntegerForKey("language", 0);
+    const int mode = storedLanguage();
     return mode == 1 || mode == 2;
 }
 

@@ -1,9 +1,6 @@
 #include "table/CNOutTips.h"
 
-namespace {
-// "language": 2 simplified, 1 traditional, anything else English.
-int language() { return eng::Settings::get().getIntegerForKey("language", 0); }
-}  // namespace
+#include "shell/LanguageCode.h"
 
 CNOutTips* CNOutTips::create() { return eng::createAndInit<CNOutTips>(); }
 
@@ -27,7 +24,7 @@ bool CNOutTips::init() {
 }
 
 void CNOutTips::playBanner(eng::Sprite* chinese, eng::Sprite* english) {
-    const int mode = language();
+    const int mode = storedLanguage();
     popWord(mode == 1 || mode == 2 ? chinese : english, createAction());
     playActionBackAnimate();
 }
@@ -40,7 +37,7 @@ void CNOutTips::playZimoAnimate() { playBanner(zimoTip, zimoTipEn); }
 
 void CNOutTips::playBuhuaAnimata() {
     // The only banner with a traditional picture; it pops from a smaller size.
-    const int mode = language();
+    const int mode = storedLanguage();
     popWord(mode == 2 ? flowerTip : mode == 1 ? flowerTipT : flowerTipEn, popAction(1.5f));
     playFlowerBackAnimate();
 }

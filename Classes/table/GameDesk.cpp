@@ -182,10 +182,9 @@ bool GameDesk::init() {
     addChild(indice);
     reorderChild(indice, 300);
 
-    const eng::Vec2 tipPlaces[4] = {{W / 2, 450 * s}, {W - 600 * s, H / 2}, {W / 2, H - 450 * s}, {600 * s, H / 2}};
-    for (const eng::Vec2& place : tipPlaces) {
+    for (int seat = 0; seat < 4; ++seat) {
         OutTips* tips = OutTips::create();
-        tips->setPosition(place);
+        tips->setPosition(tipPlace(seat));
         deskTips.pushBack(tips);
         addChild(tips, 299);
     }
@@ -219,7 +218,7 @@ void GameDesk::gameBegin() {
     std::fill(std::begin(hasDiscarded), std::end(hasDiscarded), false);
     baseLabel->setVisible(true);
     voicePrefixes.clear();
-    playEffect("ogg/GAME_START.ogg");
+    GameApp::playEffect("ogg/GAME_START.ogg");
     currentSeat = startSeat = dealerSeat;
     for (Player* p : players) p->voiceIndex = p->seat + voiceBase;
     randSparrow();
@@ -333,7 +332,7 @@ void GameDesk::rockDice() {
     rightDie->setVisible(true);
     leftDie->rock();
     rightDie->rock();
-    playEffect("ogg/dice.ogg");
+    GameApp::playEffect("ogg/dice.ogg");
 }
 
 void GameDesk::sendSparrow() {
@@ -428,7 +427,7 @@ void GameDesk::sendSparrowOrder(eng::Node* tile) {
 void GameDesk::sendSparrowToPlayer(eng::Node* tile, Player* player) {
     remainCount -= 1;
     player->getSparrow(static_cast<Sparrow*>(tile));
-    playEffect("ogg/send.ogg");
+    GameApp::playEffect("ogg/send.ogg");
 }
 
 void GameDesk::sendMoSparrowToPlayer(eng::Node* tile, Player* player) {
@@ -504,7 +503,7 @@ void GameDesk::orderOutSparrow() {
         lastOutSparrow->update();
     }
     indice->locateAt(lastOutSparrow);
-    playEffect("ogg/send.ogg");
+    GameApp::playEffect("ogg/send.ogg");
 }
 
 void GameDesk::chiCallback(Sparrow* claimed, Sparrow* first, Sparrow* second) {
@@ -526,6 +525,13 @@ eng::Vec2 GameDesk::scoreAnchor(int seat) const {
     const float W = frame.width, H = frame.height, s = uiScale;
     const eng::Vec2 anchors[4] = {{W / 2, 300 * s}, {W - 300 * s, H / 2}, {W / 2, H - 300 * s}, {300 * s, H / 2}};
     return anchors[seat & 3];
+}
+
+eng::Vec2 GameDesk::tipPlace(int seat) const {
+    const eng::Size frame = frameSize();
+    const float W = frame.width, H = frame.height, s = uiScale;
+    const eng::Vec2 places[4] = {{W / 2, 450 * s}, {W - 600 * s, H / 2}, {W / 2, H - 450 * s}, {600 * s, H / 2}};
+    return places[seat & 3];
 }
 
 void GameDesk::startScoreAnimation(int seat, int amount, float delay) {
@@ -576,17 +582,9 @@ void GameDesk::CloseInterstitialCallback(eng::Node* sender) {}
 
 void GameDesk::btnAgainClicked(eng::Ref* sender) {
     againMenu->setVisible(false);
-    playEffect("ogg/click.ogg");
+    GameApp::playEffect("ogg/click.ogg");
     auto* desk = dynamic_cast<ZandrelleDesk*>(GameApp::getDesk());
     if (!desk) return;
     if (eng::Settings::get().getIntegerForKey("score_0", 10000) > 0) desk->gameBegin();
     else desk->checkMoney();
-}
-
-bool GameDesk::soundOn() const {
-    return eng::Settings::get().getBoolForKey("is_sound_on", true);
-}
-
-void GameDesk::playEffect(const std::string& file) const {
-    if (soundOn()) eng::Sound::get().playEffect(file);
 }

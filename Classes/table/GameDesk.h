@@ -1,6 +1,4 @@
 #pragma once
-#include <string>
-
 #include "eng/Engine.h"
 
 class Sparrow;
@@ -125,8 +123,8 @@ public:
 protected:
     // The seat's anchor for its coin-change number.
     eng::Vec2 scoreAnchor(int seat) const;
-    bool soundOn() const;
-    void playEffect(const std::string& file) const;
+    // The seat's place for its claim banner.
+    eng::Vec2 tipPlace(int seat) const;
     // One dealt tile's flight to the seat being dealt to.
     void dealTile(int wallPosition, eng::Vec2 target);
 

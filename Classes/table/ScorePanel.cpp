@@ -3,6 +3,7 @@
 #include "scoring/CNPlayer.h"
 #include "scoring/FanTable.h"
 #include "shell/GameApp.h"
+#include "shell/LanguageCode.h"
 #include "shell/MainScene.h"
 #include "table/MyScrollView.h"
 #include "table/Number.h"
@@ -30,12 +31,7 @@ const Look& lookOf(int mode) {
     static const Look english{"score_panel_en.png", "again_btn_en.png", "again_btn_on_en.png", "MaiandraGD.ttf"};
     return mode == 2 ? simplified : mode == 1 ? traditional : english;
 }
-int language() { return eng::Settings::get().getIntegerForKey("language", 0); }
 bool chinese(int mode) { return mode == 1 || mode == 2; }
-
-void clickSound() {
-    if (eng::Settings::get().getBoolForKey("is_sound_on", true)) eng::Sound::get().playEffect("ogg/click.ogg");
-}
 
 ZandrelleDesk* runningDesk() { return GameApp::getInstance()->mainScene->desk; }
 
@@ -57,7 +53,7 @@ bool ScorePanel::init() {
     const float W = frame.width, H = frame.height;
     uiScale = W / 2208.0f;
     const float s = uiScale;
-    const Look& look = lookOf(language());
+    const Look& look = lookOf(storedLanguage());
 
     contentLayer = eng::Layer::create();
     addChild(contentLayer);
@@ -105,7 +101,7 @@ bool ScorePanel::init() {
     isDrawGame = false;
 
     const float left = W / 2 - float(getScrollViewWidth() / 2);
-    const bool zh = chinese(language());
+    const bool zh = chinese(storedLanguage());
     totalCaption = eng::Label::createWithTTF(zh ? "总计:" : "Total:", look.font, 70 * s, {}, eng::TextHAlignment::Left);
     totalCaption->setTextColor(kInk);
     totalCaption->setAnchorPoint({0, 0});
@@ -224,7 +220,7 @@ ScorePanel::Drawn ScorePanel::takeDrawn(CNPlayer* winner) const {
 }
 
 eng::Label* ScorePanel::addRowLabel(const std::string& text, float fontSize, bool rightAligned, eng::Vec2 position) {
-    eng::Label* label = eng::Label::createWithTTF(text, lookOf(language()).font, fontSize, {},
+    eng::Label* label = eng::Label::createWithTTF(text, lookOf(storedLanguage()).font, fontSize, {},
                                                   rightAligned ? eng::TextHAlignment::Right : eng::TextHAlignment::Left);
     label->setTextColor(kInk);
     label->setAnchorPoint({rightAligned ? 1.0f : 0.0f, 0});
@@ -237,7 +233,7 @@ eng::Label* ScorePanel::addRowLabel(const std::string& text, float fontSize, boo
 void ScorePanel::fill() {
     const eng::Size frame = eng::Director::get().getWinSize();
     const float W = frame.width, H = frame.height;
-    const int mode = language();
+    const int mode = storedLanguage();
     uiScale = W / 2208.0f;
     const float s = uiScale;
 
@@ -319,7 +315,7 @@ void ScorePanel::addSparrow(int code, eng::Vec2 position) {
 }
 
 void ScorePanel::changeLanguage() {
-    const int mode = language();
+    const int mode = storedLanguage();
     const Look& look = lookOf(mode);
     const float s = uiScale;
     sheetSprite->setTexture(eng::TextureCache::get().addImage(look.sheet));
@@ -332,7 +328,7 @@ void ScorePanel::changeLanguage() {
 }
 
 void ScorePanel::onBtnAgain(eng::Ref*) {
-    clickSound();
+    GameApp::playEffect("ogg/click.ogg");
     const int coins = eng::Settings::get().getIntegerForKey("score_0", 10000);
     ZandrelleDesk* desk = runningDesk();
     if (GameApp::getInstance()->shopEnabled && coins <= 0) {
@@ -347,5 +343,5 @@ void ScorePanel::onBtnAgain(eng::Ref*) {
 void ScorePanel::onBtnClose(eng::Ref*) {
     unshow();
     runningDesk()->againMenu->setVisible(true);
-    clickSound();
+    GameApp::playEffect("ogg/click.ogg");
 }

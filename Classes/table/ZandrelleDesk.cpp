@@ -10,6 +10,7 @@
 #include "scoring/CNPlayer.h"
 #include "scoring/FanTable.h"
 #include "shell/GameApp.h"
+#include "shell/LanguageCode.h"
 #include "shell/MainScene.h"
 #include "shell/StartLayer.h"
 #include "table/ActionPanel.h"
@@ -30,10 +31,6 @@ namespace {
 
 eng::Size frameSize() {
     return eng::Director::get().getWinSize();
-}
-
-int language() {
-    return eng::Settings::get().getIntegerForKey("language", 0);
 }
 
 std::string format(const char* pattern, ...) __attribute__((format(printf, 1, 2)));
@@ -123,10 +120,9 @@ bool ZandrelleDesk::init() {
         players[size_t(seat)]->setAI(brain);
     }
 
-    const eng::Vec2 tipPlaces[4] = {{W / 2, 450 * s}, {W - 600 * s, H / 2}, {W / 2, H - 450 * s}, {600 * s, H / 2}};
-    for (const eng::Vec2& place : tipPlaces) {
+    for (int seat = 0; seat < 4; ++seat) {
         CNOutTips* tips = CNOutTips::create();
-        tips->setPosition(place);
+        tips->setPosition(tipPlace(seat));
         seatTips.pushBack(tips);
         addChild(tips, 299);
     }
@@ -218,7 +214,7 @@ bool ZandrelleDesk::init() {
 }
 
 bool ZandrelleDesk::chinese() const {
-    const int l = language();
+    const int l = storedLanguage();
     return l == 1 || l == 2;
 }
 
@@ -230,7 +226,7 @@ std::string ZandrelleDesk::roundText() const {
 }
 
 void ZandrelleDesk::cutWindMarkers() {
-    const int l = language();
+    const int l = storedLanguage();
     const bool zh = l == 1 || l == 2;
     eng::Texture* sheet = eng::TextureCache::get().addImage("feng.png");
     const int cw = sheet->getPixelsWide() / 5;
@@ -252,16 +248,16 @@ void ZandrelleDesk::cutWindMarkers() {
 }
 
 void ZandrelleDesk::changeLanguage() {
-    const int l = language();
+    const int l = storedLanguage();
     const bool zh = l == 1 || l == 2;
     const eng::Size frame = frameSize();
     const float s = uiScale;
 
-    const char* background = l == 2 ? "bg-big.png" : l == 1 ? "bg_t-big.png" : "bg_en-big.png";
-    const char* font = l == 2 ? "FZLanTingHeiS.ttf" : l == 1 ? "FZLanTingHeiT.ttf" : "MaiandraGD.ttf";
+    const char* background = byLanguage(l, "bg-big.png", "bg_t-big.png", "bg_en-big.png");
+    const char* font = byLanguage(l, "FZLanTingHeiS.ttf", "FZLanTingHeiT.ttf", "MaiandraGD.ttf");
     baseLabel->setFont(font, 50 * s);
     roundLabel->setFont(font, 50 * s);
-    const char* suffix = l == 2 ? "" : l == 1 ? "_t" : "_en";
+    const char* suffix = byLanguage(l, "", "_t", "_en");
     againItem->setNormalImage(format("btn_again2%s.png", suffix));
     againItem->setSelectedImage(format("btn_again2_on%s.png", suffix));
     resultItem->setNormalImage(format("btn_result%s.png", suffix));
@@ -276,6 +272,20 @@ void ZandrelleDesk::changeLanguage() {
                                                                          : frame.height / 1152.0f);
     cutWindMarkers();
 
+    matchDrawBanner(zh);
+    if (zh) {
+        fanLessLabel->setFont(l == 2 ? "FZLanTingHeiS.ttf" : "FZLanTingHeiT.ttf", 80 * s);
+        fanLessLabel->setString(format("番值不足%d番，无法胡牌。", startFan));
+        baseLabel->setString(format("底分:100   起胡番值:%d", startFan));
+    } else {
+        fanLessLabel->setFont("MaiandraGD.ttf", 60 * s);
+        fanLessLabel->setString(format("Less than %d points.Can't be a ready hand.", startFan));
+        baseLabel->setString(format("Base:100   Points to win:%d", startFan));
+    }
+    writeStatistics(false);
+}
+
+void ZandrelleDesk::matchDrawBanner(bool zh) {
     // The draw banner's picture follows the language whether it is up or not: the one shown
     // takes the other's visibility and opacity, so a closed banner stays invisible.
     eng::Sprite* wanted = zh ? liuJuText : liuJuTextEn;
@@ -285,41 +295,35 @@ void ZandrelleDesk::changeLanguage() {
         wanted->setOpacity(other->getOpacity());
         other->setVisible(false);
     }
-    if (zh) {
-        fanLessLabel->setFont(l == 2 ? "FZLanTingHeiS.ttf" : "FZLanTingHeiT.ttf", 80 * s);
-        fanLessLabel->setString(format("番值不足%d番，无法胡牌。", startFan));
-        baseLabel->setString(format("底分:100   起胡番值:%d", startFan));
+}
+
+void ZandrelleDesk::writeStatistics(bool gameEnd) {
+    const int l = storedLanguage();
+    const float s = uiScale;
+    if (l == 1 || l == 2) {
         gameResultLabel->setFont(l == 2 ? "HYXingKaiJ.ttf" : "HYXingKaiF.ttf", 80 * s);
         gameResultLabel->setString(format("胜场:%d  负场:%d  流局:%d\n自摸:%d  放炮:%d  得分:%d", winCount, loseCount,
                                           liuJuCount, ziMoCount, fangPaoCount, totalScore));
     } else {
-        fanLessLabel->setFont("MaiandraGD.ttf", 60 * s);
-        fanLessLabel->setString(format("Less than %d points.Can't be a ready hand.", startFan));
-        baseLabel->setString(format("Base:100   Points to win:%d", startFan));
         gameResultLabel->setFont("MaiandraGD.ttf", 60 * s);
-        gameResultLabel->setString(format("Wins: %d    Loses: %d    Draw: %d\nSelf-drawn: %d  Chucks: %d   Score: %d",
-                                          winCount, loseCount, liuJuCount, ziMoCount, fangPaoCount, totalScore));
+        // The end of a game spaces the line a little closer than a language change does.
+        gameResultLabel->setString(
+            format(gameEnd ? "Wins: %d   Loses: %d   Draw: %d\nSelf-drawn: %d  Chucks: %d  Score: %d"
+                           : "Wins: %d    Loses: %d    Draw: %d\nSelf-drawn: %d  Chucks: %d   Score: %d",
+                   winCount, loseCount, liuJuCount, ziMoCount, fangPaoCount, totalScore));
     }
 }
 
 void ZandrelleDesk::setStartFan(int minimum) {
-    const int l = language();
+    const int l = storedLanguage();
     startFan = minimum;
     const float s = uiScale;
-    if (l == 1 || l == 2) {
-        if (liuJuTextEn->isVisible()) {
-            liuJuText->setVisible(true);
-            liuJuText->setOpacity(liuJuTextEn->getOpacity());
-            liuJuTextEn->setVisible(false);
-        }
+    const bool zh = l == 1 || l == 2;
+    matchDrawBanner(zh);
+    if (zh) {
         fanLessLabel->setFont(l == 2 ? "HYXingKaiJ.ttf" : "HYXingKaiF.ttf", 80 * s);
         fanLessLabel->setString(format("番值不足%d番，无法胡牌。", minimum));
     } else {
-        if (liuJuText->isVisible()) {
-            liuJuTextEn->setVisible(true);
-            liuJuTextEn->setOpacity(liuJuText->getOpacity());
-            liuJuText->setVisible(false);
-        }
         fanLessLabel->setFont("MaiandraGD.ttf", 60 * s);
         fanLessLabel->setString(format("Less than %d points.Can't be a ready hand.", minimum));
     }
@@ -346,8 +350,7 @@ void ZandrelleDesk::afterNode(float delay, void (ZandrelleDesk::*step)(eng::Node
 }
 
 void ZandrelleDesk::voice(const Player* player, const std::string& word) {
-    if (!soundOn()) return;
-    eng::Sound::get().playEffect(format("ogg/%s%s.ogg", player->isMan ? "" : "g_", word.c_str()));
+    GameApp::playEffect(format("ogg/%s%s.ogg", player->isMan ? "" : "g_", word.c_str()).c_str());
 }
 
 // ---------------------------------------------------------------- hand start and flowers
@@ -917,6 +920,9 @@ void ZandrelleDesk::meldLook(Player* player, Sparrow* tile, int z) {
     reorderChild(tile, z);
 }
 
+// By seat, the z-orders of a new chow's or pung's two hand tiles and the claimed discard.
+constexpr int kMeldZ[4][3] = {{215, 215, 215}, {33, 32, 100}, {15, 15, 100}, {31, 32, 100}};
+
 // A claimed discard must still lie in the discarder's pile: a stale or repeated claim finds it
 // gone and changes nothing.
 static bool takeFromPile(eng::RefVector<Sparrow>& pile, Sparrow* tile) {
@@ -939,8 +945,7 @@ void ZandrelleDesk::chiSparrow(Player* player, Sparrow* claimed, Sparrow* first,
     if (!fastMode) seatTips[size_t(player->seat)]->playChiAnimate();
     voice(player, "chi");
 
-    static const int kZ[4][3] = {{215, 215, 215}, {33, 32, 100}, {15, 15, 100}, {31, 32, 100}};
-    const int* z = kZ[player->seat];
+    const int* z = kMeldZ[player->seat];
     meldLook(player, first, z[0]);
     meldLook(player, second, z[1]);
     meldLook(player, claimed, z[2]);
@@ -975,8 +980,7 @@ void ZandrelleDesk::pengSparrow(Player* player, Sparrow* claimed) {
     int found = 0;
     for (Sparrow* t : player->hand)
         if (t->code == claimed->code && found < 2) pair[found++] = t;
-    static const int kZ[4][3] = {{215, 215, 215}, {33, 32, 100}, {15, 15, 100}, {31, 32, 100}};
-    const int* z = kZ[player->seat];
+    const int* z = kMeldZ[player->seat];
     meldLook(player, pair[0], z[0]);
     meldLook(player, pair[1], z[1]);
     meldLook(player, claimed, z[2]);
@@ -1347,23 +1351,14 @@ void ZandrelleDesk::gameOver() {
     }
 
     if (handCount == 16) {
-        const int l = language();
-        if (l == 1 || l == 2) {
-            gameResultLabel->setFont(l == 2 ? "HYXingKaiJ.ttf" : "HYXingKaiF.ttf", 80 * s);
-            gameResultLabel->setString(format("胜场:%d  负场:%d  流局:%d\n自摸:%d  放炮:%d  得分:%d", winCount, loseCount,
-                                              liuJuCount, ziMoCount, fangPaoCount, totalScore));
-        } else {
-            gameResultLabel->setFont("MaiandraGD.ttf", 60 * s);
-            gameResultLabel->setString(format("Wins: %d   Loses: %d   Draw: %d\nSelf-drawn: %d  Chucks: %d  Score: %d",
-                                              winCount, loseCount, liuJuCount, ziMoCount, fangPaoCount, totalScore));
-        }
+        writeStatistics(true);
         if (!fastMode)
             runAction(eng::act::sequence({eng::act::delay(1.4f), eng::act::call([this] { startGameResultAnimation(); })}))
                 ->setTag(kBannerTag);
         winCount = loseCount = liuJuCount = ziMoCount = fangPaoCount = totalScore = 0;
     }
 
-    playEffect(handEarns[0] < 1 ? "ogg/lost.ogg" : "ogg/win.ogg");
+    GameApp::playEffect(handEarns[0] < 1 ? "ogg/lost.ogg" : "ogg/win.ogg");
     eng::Settings& settings = eng::Settings::get();
     settings.setIntegerForKey("game_count", settings.getIntegerForKey("game_count", 0) + 1);
     RecordGame();
@@ -1382,7 +1377,7 @@ void ZandrelleDesk::gameOver() {
 
 void ZandrelleDesk::btnAgainClicked(eng::Ref* sender) {
     againMenu->setVisible(false);
-    playEffect("ogg/click.ogg");
+    GameApp::playEffect("ogg/click.ogg");
     if (!fastMode && liuJu) closeLiuJuAnimation();
     CloseInterstitialCallback(nullptr);
     const int coins = eng::Settings::get().getIntegerForKey("score_0", 10000);

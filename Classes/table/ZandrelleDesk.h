@@ -130,6 +130,10 @@ public:
 
 private:
     bool chinese() const;
+    // The draw banner shows the picture of the language, keeping its visibility and opacity.
+    void matchDrawBanner(bool zh);
+    // The game's statistics in gameResultLabel, as a language change or the game's end writes them.
+    void writeStatistics(bool gameEnd);
     // Runs the step after the delay on the table, or at once in fast mode.
     void after(float delay, void (ZandrelleDesk::*step)());
     void afterNode(float delay, void (ZandrelleDesk::*step)(eng::Node*));

@@ -41,6 +41,37 @@ TEST_F(Banners, TheDrawBannerFollowsTheLanguageWhileUpAndStaysGoneOnceClosed) {
     }
 }
 
+// A language change rewrites the statistics in the new language, its English line spaced wider
+// than the end of a game writes it; the room's minimum keeps an open draw banner in the language.
+TEST_F(Banners, ALanguageChangeRewritesTheStatisticsAndTheRoomKeepsTheDrawBannersLanguage) {
+    desk->winCount = 3;
+    desk->loseCount = 2;
+    desk->liuJuCount = 1;
+    desk->ziMoCount = 1;
+    desk->fangPaoCount = 4;
+    desk->totalScore = -700;
+    const struct {
+        int language;
+        const char* text;
+    } cases[] = {
+        {0, "Wins: 3    Loses: 2    Draw: 1\nSelf-drawn: 1  Chucks: 4   Score: -700"},
+        {2, "胜场:3  负场:2  流局:1\n自摸:1  放炮:4  得分:-700"},
+        {1, "胜场:3  负场:2  流局:1\n自摸:1  放炮:4  得分:-700"},
+    };
+    for (const auto& c : cases) {
+        setLanguage(c.language);
+        EXPECT_EQ(desk->gameResultLabel->getString(), c.text) << "language " << c.language;
+    }
+
+    setLanguage(0);
+    desk->startLiuJuAnimation();
+    table.headless.advance(0.5f);
+    eng::Settings::get().setIntegerForKey("language", 2);
+    desk->setStartFan(8);
+    EXPECT_TRUE(desk->liuJuText->isVisible());
+    EXPECT_FALSE(desk->liuJuTextEn->isVisible());
+}
+
 TEST_F(Banners, ATableResetClosesEveryBanner) {
     desk->startFanLessAnimation();
     desk->startGameResultAnimation();

@@ -8,18 +8,8 @@
 
 namespace {
 
-// Hand 4: seat 3 deals and, holding this hand and drawing a lone honour, discards that honour
-// first; with 9p drawn it discards the 9p. The human (seat 0) is then first to be offered it.
-const char* const kDealerThree = "123m 456m 789m 111s 5p";
-
 // Hand 4 with the human holding a pair of green dragons that seat 3 discards at once.
-TableDriver::Stack pungOffer() {
-    TableDriver::Stack stack;
-    stack.hands[0] = "Gr Gr 1p 5p 9p 2s 6s 3m 7m E S W N";
-    stack.hands[3] = kDealerThree;
-    stack.dealerDrawn = "Gr";
-    return stack;
-}
+TableDriver::Stack pungOffer() { return dealerThreeDiscards("Gr Gr 1p 5p 9p 2s 6s 3m 7m E S W N", "Gr"); }
 
 struct Offered {
     const char* name;
@@ -42,11 +32,7 @@ TEST_F(Scenario, TheHumanClaimsADiscardFromTheBar) {
         SCOPED_TRACE(c.name);
         offers.clear();
         answer(c.option);
-        TableDriver::Stack stack;
-        stack.hands[0] = c.humanHand;
-        stack.hands[3] = kDealerThree;
-        stack.dealerDrawn = c.dealerDrawn;
-        startHand(4, 0, stack);
+        startHand(4, 0, dealerThreeDiscards(c.humanHand, c.dealerDrawn));
         CNPlayer* human = desk->players[0];
         ASSERT_TRUE(driver.runUntil([&] { return !offers.empty(); }, 30));
         EXPECT_EQ(offers.front(), c.offer);
@@ -54,8 +40,12 @@ TEST_F(Scenario, TheHumanClaimsADiscardFromTheBar) {
         ASSERT_TRUE(driver.runUntil([&] { return !desk->outSparrows[0].empty() || desk->currentSeat != 0; }, 10));
         const size_t melds = human->chiArray.size() + human->pengArray.size() + human->gangArray.size();
         EXPECT_EQ(melds, std::string(c.option) == "guo" ? 0u : 1u);
-        if (std::string(c.option) == "chi") EXPECT_EQ(human->chiArray[0]->third->code, claimed);
-        if (std::string(c.option) == "peng") EXPECT_EQ(human->pengArray[0]->first->code, claimed);
+        if (std::string(c.option) == "chi") {
+            EXPECT_EQ(human->chiArray[0]->third->code, claimed);
+        }
+        if (std::string(c.option) == "peng") {
+            EXPECT_EQ(human->pengArray[0]->first->code, claimed);
+        }
         if (std::string(c.option) == "gang") {
             EXPECT_EQ(desk->players[0]->gangKind, 2);  // an exposed kong
         }
@@ -164,11 +154,7 @@ TEST_F(Scenario, APungDrawnToFourBecomesAnAddedKong) {
 
 TEST_F(Scenario, TheHumanWinsOnADiscard) {
     answer("hu");
-    TableDriver::Stack stack;
-    stack.hands[0] = "123p 456p 789p 123s Gr";
-    stack.hands[3] = kDealerThree;
-    stack.dealerDrawn = "Gr";
-    startHand(4, 8, stack);
+    startHand(4, 8, dealerThreeDiscards("123p 456p 789p 123s Gr", "Gr"));
     const TableDriver::HandResult r = driver.playHand();
     ASSERT_TRUE(r.finished);
     EXPECT_EQ(offers.front(), (std::vector<std::string>{"hu", "guo"}));

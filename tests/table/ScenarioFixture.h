@@ -15,6 +15,16 @@
 #include "table/ZandrelleDesk.h"
 #include "tiles/Sparrow.h"
 
+// Hand 4: seat 3 deals holding "123m 456m 789m 111s 5p" and, drawing a lone honour, discards that
+// honour first; with 9p drawn it discards the 9p. The human (seat 0) is then first to be offered it.
+inline TableDriver::Stack dealerThreeDiscards(const char* humanHand, const char* dealerDrawn) {
+    TableDriver::Stack stack;
+    stack.hands[0] = humanHand;
+    stack.hands[3] = "123m 456m 789m 111s 5p";
+    stack.dealerDrawn = dealerDrawn;
+    return stack;
+}
+
 class Scenario : public ::testing::Test {
 protected:
     Scenario() { eng::seedRandom(20261227); }

@@ -6,9 +6,6 @@
 
 namespace {
 
-// Seat 3 deals and lets a lone green dragon go first.
-const char* const kDealerThreeForPictures = "123m 456m 789m 111s 5p";
-
 // Headless pictures of the table as a player sees it, at the design size, for a person to look
 // at: a hand in play with discard rows and the pointer, the claim bar offering a pung, and the
 // score sheet of a won hand in Chinese and in English.
@@ -19,11 +16,7 @@ std::string output(const std::string& name) {
 TEST_F(Scenario, PicturesOfAHandInPlay) {
     eng::Settings::get().setIntegerForKey("language", 2);
     desk->changeLanguage();
-    TableDriver::Stack stack;
-    stack.hands[0] = "Gr Gr 1p 2p 3p 5s 6s 7s 3m 4m 4m 7m 8m";
-    stack.hands[3] = kDealerThreeForPictures;
-    stack.dealerDrawn = "Gr";
-    startHand(4, 0, stack);
+    startHand(4, 0, dealerThreeDiscards("Gr Gr 1p 2p 3p 5s 6s 7s 3m 4m 4m 7m 8m", "Gr"));
     driver.policy.claim = [](const std::vector<std::string>&) { return std::string(); };
     ASSERT_TRUE(driver.runUntil([this] { return driver.claimBarReady(); }, 30));
     table.headless.advance(0.3f);
@@ -48,11 +41,7 @@ TEST_F(Scenario, PicturesOfAWonHandsScoreSheet) {
         desk->changeLanguage();
         desk->scorePanel->changeLanguage();
         answer("hu");
-        TableDriver::Stack stack;
-        stack.hands[0] = "123p 456p 789p 123s Gr";
-        stack.hands[3] = kDealerThreeForPictures;
-        stack.dealerDrawn = "Gr";
-        startHand(4, 0, stack);
+        startHand(4, 0, dealerThreeDiscards("123p 456p 789p 123s Gr", "Gr"));
         const TableDriver::HandResult r = driver.playHand();
         ASSERT_TRUE(r.finished);
         ASSERT_EQ(r.winner, 0);

@@ -1,5 +1,7 @@
 #include "regional/RegionalHand.h"
 
+#include <optional>
+
 #include "ai/SetCount.h"
 #include "tiles/CHI.h"
 #include "tiles/Sparrow.h"
@@ -22,19 +24,24 @@ int setCount(const TileCounts& tiles, int voidKind) {
     return countDisjointSets(rest);
 }
 
-bool splitsIntoSets(const TileCounts& tiles, int voidKind) { return setCount(tiles, voidKind) * 3 == tiles.size(); }
-
 bool anyCode(int) { return true; }
 
-bool pairAndSets(TileCounts tiles, bool (*pairCode)(int), int voidKind) {
-    for (int code = 0; code < TileCounts::kCodes; ++code) {
-        if (tiles[code] < 2 || !pairCode(code)) continue;
-        tiles.remove(code, 2);
-        const bool split = splitsIntoSets(tiles, voidKind);
-        tiles.add(code, 2);
-        if (split) return true;
-    }
-    return false;
+bool pairAndSets(const TileCounts& tiles, bool (*pairCode)(int), int voidKind) {
+    // A void suit's tiles form no set, so all of them must go into the pair.
+    int voidTiles = 0;
+    if (voidKind >= 0)
+        tiles.forEachHeld([&](int code) { voidTiles += TileCode::kind(code) == voidKind ? tiles[code] : 0; });
+    if (voidTiles > 2) return false;
+    // Split once the first pair worth trying turns up: many hands hold none of the kind asked for.
+    std::optional<SplitsWithout> splitsWithout;
+    bool found = false;
+    tiles.forEachHeld([&](int code) {
+        if (found || tiles[code] < 2 || voidTiles != (TileCode::kind(code) == voidKind ? 2 : 0) || !pairCode(code))
+            return;
+        if (!splitsWithout) splitsWithout.emplace(tiles);
+        found = (*splitsWithout)(code, 2);
+    });
+    return found;
 }
 
 bool holdsPair(const std::vector<Sparrow*>& tiles) {

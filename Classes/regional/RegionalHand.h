@@ -15,12 +15,10 @@ TileCounts countsOf(const std::vector<Sparrow*>& tiles);
 // Largest number of disjoint sets (triplets, or chows of one suit); no set of the kind voidKind
 // counts (-1: every kind counts).
 int setCount(const TileCounts& tiles, int voidKind = -1);
-// Set count times three is the size: the tiles split into sets (no tiles split too).
-bool splitsIntoSets(const TileCounts& tiles, int voidKind = -1);
-
 bool anyCode(int code);
-// Some pair, of a code pairCode accepts, leaves a rest that splits into sets.
-bool pairAndSets(TileCounts tiles, bool (*pairCode)(int), int voidKind = -1);
+// Some pair, of a code pairCode accepts, leaves a rest that splits wholly into sets (none of the
+// kind voidKind; no tiles split too).
+bool pairAndSets(const TileCounts& tiles, bool (*pairCode)(int), int voidKind = -1);
 
 // Some code is held twice or more.
 bool holdsPair(const std::vector<Sparrow*>& tiles);

@@ -7,12 +7,10 @@ namespace {
 
 class HebeiRules : public RegionalTest {
 protected:
-    HebeiRules() : brain(HBAI::create()) { brain->retain(); }
-    ~HebeiRules() override { brain->release(); }
     HBPlayer* player(const std::string& h, const std::string& melds = "", const std::string& drawn = "") {
         return seat(HBPlayer::create(brain), h, melds, drawn);
     }
-    HBAI* brain;
+    HBAI* brain = kept(HBAI::create());
 };
 
 TEST_F(HebeiRules, WinTest) {

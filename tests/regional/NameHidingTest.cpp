@@ -14,14 +14,12 @@ namespace {
 
 class NameHiding : public RegionalTest {
 protected:
-    NameHiding() : brain(CNAI::create()) { brain->retain(); }
-    ~NameHiding() override { brain->release(); }
     CNPlayer* guobiao(const std::string& h, const std::string& melds = "", const std::string& drawn = "") {
         CNPlayer* p = seat(CNPlayer::create(), h, melds, drawn);
         p->setAI(brain);
         return p;
     }
-    CNAI* brain;
+    CNAI* brain = kept(CNAI::create());
 };
 
 TEST_F(NameHiding, GuobiaoPlayerReachesTheGuobiaoWinTest) {

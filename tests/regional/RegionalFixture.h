@@ -1,7 +1,7 @@
 #pragma once
 // Regional players and brains on real tiles in a headless frame. Hands are written as players
 // write them ("123p 55s E Wh"), melds as "chi 7p, pung Rd, kong N, ckong 2m" in claim order.
-// The tiles, records and players live as long as the fixture.
+// The tiles, records, players and kept brains live as long as the fixture.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -114,6 +114,13 @@ protected:
         for (const GANG* m : p->gangArray) s.kongs.push_back(m->first->code);
         s.drawn = p->drawnSparrow ? p->drawnSparrow->code : 0;
         return s;
+    }
+
+    // Keeps an object (a brain) as long as the fixture.
+    template <class T>
+    T* kept(T* object) {
+        records_.pushBack(object);
+        return object;
     }
 
     static std::vector<int> codes(const std::vector<Sparrow*>& list) {

@@ -7,9 +7,7 @@ namespace {
 
 class SichuanBrain : public RegionalTest {
 protected:
-    SichuanBrain() : brain(SCAI::create()) { brain->retain(); }
-    ~SichuanBrain() override { brain->release(); }
-    SCAI* brain;
+    SCAI* brain = kept(SCAI::create());
 };
 
 TEST_F(SichuanBrain, VoidSuitChoice) {

@@ -7,12 +7,10 @@ namespace {
 
 class ZhuanzhuanRules : public RegionalTest {
 protected:
-    ZhuanzhuanRules() : brain(ZZAI::create()) { brain->retain(); }
-    ~ZhuanzhuanRules() override { brain->release(); }
     ZZPlayer* player(const std::string& h, const std::string& melds = "", const std::string& drawn = "") {
         return seat(ZZPlayer::create(brain), h, melds, drawn);
     }
-    ZZAI* brain;
+    ZZAI* brain = kept(ZZAI::create());
 };
 
 TEST_F(ZhuanzhuanRules, WinTest) {

@@ -175,7 +175,10 @@ TEST_F(OccludedDraws, OnlyWhatLiesWhollyUnderAnOpaqueRectangleDrawnLaterIsSkippe
         {"under it inside a scroll view, which may show it only in part",
          [](OccludedDraws& t) {
              t.scene->addChild(t.probe({200, 150}), -1);
-             ScrollView* view = ScrollView::create({400, 300});
+             // The view shows the lower half of the frame: the cover's upper part is clipped
+             // away, and so is the cover over the probe's upper half.
+             ScrollView* view = ScrollView::create({400, 150});
+             view->setContentSize({400, 300});
              t.holder->addChild(view);
              view->addChild(t.cover);
          },

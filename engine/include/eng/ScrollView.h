@@ -53,6 +53,7 @@ public:
     // Ends a drag in progress: a view that leaves the scene gets no more events of that touch.
     void onExit() override;
     void visit(Renderer& renderer, const Affine& parentTransform) override;
+    bool clipsChildren() const override { return true; }
 
 private:
     void relocateContainer();

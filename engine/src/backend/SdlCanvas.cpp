@@ -14,7 +14,7 @@ namespace eng {
 struct SdlCanvas::Handle {
     SDL_Texture* texture = nullptr;
     SdlCanvas* owner = nullptr;
-    SDL_Rect opaque{0, 0, 0, 0};  // texels all fully opaque (large pictures only)
+    SDL_Rect opaque{0, 0, 0, 0};  // texels all fully opaque (large pictures, software renderer only)
 };
 
 namespace {
@@ -141,7 +141,8 @@ Texture* SdlCanvas::makeTexture(SDL_Surface* surface, const std::string& path, b
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     auto* h = new Handle{texture, this};
-    if (surface->w * surface->h >= kLargePixels) h->opaque = opaqueInterior(surface);
+    // Only the software renderer's copies use it (see copyUncovered).
+    if (softwareBlitter_ && surface->w * surface->h >= kLargePixels) h->opaque = opaqueInterior(surface);
     live_.insert(h);
     return Texture::createWithHandle(h, surface->w, surface->h, path, placeholder, &SdlCanvas::destroyHandle);
 }

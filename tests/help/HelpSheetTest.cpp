@@ -27,7 +27,9 @@ TEST(HelpPatterns, NamesAndPointsAreTheScoringTablesOwn) {
         EXPECT_STREQ(e.nameEn, fanNamesEn[index]);
         EXPECT_EQ(e.points, fan[index]);
         EXPECT_TRUE(seen.insert(index).second) << "listed twice";
-        if (i > 0) EXPECT_LE(e.points, entries[i - 1].points) << "out of its point group";
+        if (i > 0) {
+            EXPECT_LE(e.points, entries[i - 1].points) << "out of its point group";
+        }
         for (const char* excluded : e.notCounted) {
             if (!excluded) break;
             EXPECT_GE(fanIndex(excluded), 0) << excluded;
@@ -60,7 +62,9 @@ TEST(HelpPatterns, GroupHeadingsCountTheirEntries) {
                 const help::PatternEntry* all = patterns(count);
                 const std::string wanted = e.name;
                 for (size_t p = 0; p < count; ++p)
-                    if (wanted == (chinese ? all[p].nameZh : all[p].nameEn)) EXPECT_EQ(all[p].points, points) << wanted;
+                    if (wanted == (chinese ? all[p].nameZh : all[p].nameEn)) {
+                        EXPECT_EQ(all[p].points, points) << wanted;
+                    }
                 ++entries;
             }
             EXPECT_EQ(entries, announced) << heading;
@@ -154,7 +158,9 @@ TEST_F(HelpTest, TraditionalShowsTheSimplifiedTextsInItsOwnFont) {
         std::vector<std::string> out;
         for (const eng::Node* node : help()->sheetNodes) {
             if (const eng::Label* l = asLabel(node)) {
-                if (l->getFontFile() != "Arial.ttf") EXPECT_EQ(l->getFontFile(), font) << l->getString();
+                if (l->getFontFile() != "Arial.ttf") {
+                    EXPECT_EQ(l->getFontFile(), font) << l->getString();
+                }
                 out.push_back(l->getString());
             } else {
                 out.push_back(std::to_string(asTile(node)->code));
@@ -266,7 +272,9 @@ TEST_F(RegionalHelp, EachCodeShowsItsParagraphsTopDown) {
         // ending at the bottom.
         const float contentTop = panel->scrollView->getContentSize().height;
         float y = panel->paragraphLabels.front()->getPositionY();
-        if (contentTop > float(panel->getScrollHeight())) EXPECT_NEAR(y, contentTop, 1);
+        if (contentTop > float(panel->getScrollHeight())) {
+            EXPECT_NEAR(y, contentTop, 1);
+        }
         for (const eng::Label* label : panel->paragraphLabels) {
             EXPECT_EQ(label->getFontFile(), "Helvetica");
             EXPECT_NEAR(label->getPositionY(), y, 1);

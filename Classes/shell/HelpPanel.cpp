@@ -26,8 +26,6 @@ const char* closePressedPicture(int language) {
     return byLanguage(language, "btn_close2_on.png", "btn_close2_on_t.png", "btn_close2_on_en.png");
 }
 
-bool chineseLayout(int language) { return language == LANGUAGE_ZH || language == LANGUAGE_ZHT; }
-
 int gameKind() {
     const GameApp* app = GameApp::getInstance();
     return app ? app->gameKind : kGuobiao;
@@ -144,7 +142,7 @@ eng::RefString* HelpPanel::getFont() const {
 
 void HelpPanel::loadCNHelp() {
     using Kind = help::Element::Kind;
-    const bool chinese = chineseLayout(storedLanguage());
+    const bool chinese = isChinese(storedLanguage());
     const std::string font = getFont()->getString();
     const float s = uiScale;
     sheetHeight = 0;
@@ -295,7 +293,7 @@ void HelpPanel::addTable(const char* name, const char* text) {
 void HelpPanel::addFan(const char* name, const char* text) {
     const float s = uiScale;
     const std::string font = getFont()->getString();
-    if (chineseLayout(storedLanguage())) {
+    if (isChinese(storedLanguage())) {
         addText(text, 50, font.c_str(), {480 * s, 30 * s});
         addTextAtLine(name, 50, font.c_str(), {200 * s, 0});
         addBullet("• ");
@@ -309,7 +307,7 @@ void HelpPanel::addFan(const char* name, const char* text) {
 void HelpPanel::addFanAndSparrow(const char* name, const char* text, const help::TileList& tiles) {
     const float s = uiScale;
     addLine(30 * s);
-    const float left = chineseLayout(storedLanguage()) ? 480 : 290;
+    const float left = isChinese(storedLanguage()) ? 480 : 290;
     for (int i = 0; i < tiles.count; ++i)
         addSparrow(tiles.codes[i], {left * s + float(76 * i) * s + 38 * s, sheetHeight + 68 * s}, false);
     sheetHeight += 136 * s;
@@ -341,7 +339,7 @@ void HelpPanel::addTypeInfo(int type, eng::Vec2 at, float step) {
     const float s = uiScale;
     const std::string font = getFont()->getString();
     const float ty = at.y - 368 * s - 30 * s, tx = at.x + 30 * s;
-    const bool chinese = chineseLayout(storedLanguage());
+    const bool chinese = isChinese(storedLanguage());
     char number[4];
     if (type >= 0 && type <= 2) {
         for (int k = 0; k < 9; ++k) {

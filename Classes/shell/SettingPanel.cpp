@@ -33,7 +33,7 @@ struct LabelStyle {
 };
 
 LabelStyle labelStyle(const LabelText& label, int language, float s) {
-    if (language != LANGUAGE_ZH && language != LANGUAGE_ZHT) return {label.english, kLatin, 55 * s};
+    if (!isChinese(language)) return {label.english, kLatin, 55 * s};
     switch (label.face) {
     case ChineseFace::Latin:
         return {label.chinese, kLatin, 55 * s};

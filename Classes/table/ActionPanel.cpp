@@ -38,11 +38,6 @@ std::vector<const ButtonKind*> buttonOrder(const std::vector<std::string>& optio
     return order;
 }
 
-bool chineseLanguage() {
-    const int mode = storedLanguage();
-    return mode == 1 || mode == 2;
-}
-
 }  // namespace
 
 ActionPanel* ActionPanel::create() { return eng::createAndInit<ActionPanel>(); }
@@ -72,7 +67,7 @@ void ActionPanel::loadBtns(std::vector<std::string> list, Sparrow* tile) {
     buttonMenu = nullptr;
     buttons.clear();
 
-    chinesePictures_ = chineseLanguage();
+    chinesePictures_ = isChinese(storedLanguage());
     const std::string suffix = chinesePictures_ ? ".png" : "_en.png";
     const int halfWidth = static_cast<int>(frame.width) / 2;
     std::vector<eng::MenuItem*> items;

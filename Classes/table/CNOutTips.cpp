@@ -24,8 +24,7 @@ bool CNOutTips::init() {
 }
 
 void CNOutTips::playBanner(eng::Sprite* chinese, eng::Sprite* english) {
-    const int mode = storedLanguage();
-    popWord(mode == 1 || mode == 2 ? chinese : english, createAction());
+    popWord(isChinese(storedLanguage()) ? chinese : english, createAction());
     playActionBackAnimate();
 }
 

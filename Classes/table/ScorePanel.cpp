@@ -31,7 +31,6 @@ const Look& lookOf(int mode) {
     static const Look english{"score_panel_en.png", "again_btn_en.png", "again_btn_on_en.png", "MaiandraGD.ttf"};
     return mode == 2 ? simplified : mode == 1 ? traditional : english;
 }
-bool chinese(int mode) { return mode == 1 || mode == 2; }
 
 ZandrelleDesk* runningDesk() { return GameApp::getInstance()->mainScene->desk; }
 
@@ -101,7 +100,7 @@ bool ScorePanel::init() {
     isDrawGame = false;
 
     const float left = W / 2 - float(getScrollViewWidth() / 2);
-    const bool zh = chinese(storedLanguage());
+    const bool zh = isChinese(storedLanguage());
     totalCaption = eng::Label::createWithTTF(zh ? "总计:" : "Total:", look.font, 70 * s, {}, eng::TextHAlignment::Left);
     totalCaption->setTextColor(kInk);
     totalCaption->setAnchorPoint({0, 0});
@@ -243,7 +242,7 @@ void ScorePanel::fill() {
     tileSprites.clear();
 
     if (isDrawGame) {
-        addRowLabel(chinese(mode) ? "流局" : "Draw game", 50 * s, false,
+        addRowLabel(isChinese(mode) ? "流局" : "Draw game", 50 * s, false,
                     {20 * s, scrollView->getContentSize().height - 100 * s});
         totalCaption->setVisible(false);
         totalLabel->setVisible(false);
@@ -254,9 +253,9 @@ void ScorePanel::fill() {
     totalCaption->setVisible(true);
     totalLabel->setVisible(true);
 
-    const int fontSize = chinese(mode) ? 60 : 55;
-    const char* const* names = chinese(mode) ? fanNamesZh : fanNamesEn;
-    auto points = [&](int value) { return std::to_string(value) + (chinese(mode) ? "番" : " pts"); };
+    const int fontSize = isChinese(mode) ? 60 : 55;
+    const char* const* names = isChinese(mode) ? fanNamesZh : fanNamesEn;
+    auto points = [&](int value) { return std::to_string(value) + (isChinese(mode) ? "番" : " pts"); };
 
     // The list grows past its view when the rows need it, scrolled to show its first row.
     const int rows = int(drawn_.patterns.size()) + (drawn_.flowers > 0 ? 1 : 0);
@@ -320,7 +319,7 @@ void ScorePanel::changeLanguage() {
     const float s = uiScale;
     sheetSprite->setTexture(eng::TextureCache::get().addImage(look.sheet));
     totalCaption->setFont(look.font, 70 * s);
-    totalCaption->setString(chinese(mode) ? "总计：" : "Total:");
+    totalCaption->setString(isChinese(mode) ? "总计：" : "Total:");
     totalLabel->setFont(look.font, 70 * s);
     againItem->setNormalImage(eng::Sprite::create(look.again));
     againItem->setSelectedImage(eng::Sprite::create(look.againOn));

@@ -214,8 +214,7 @@ bool ZandrelleDesk::init() {
 }
 
 bool ZandrelleDesk::chinese() const {
-    const int l = storedLanguage();
-    return l == 1 || l == 2;
+    return isChinese(storedLanguage());
 }
 
 std::string ZandrelleDesk::roundText() const {

@@ -14,7 +14,6 @@
 #include "tiles/GANG.h"
 #include "tiles/PENG.h"
 #include "tiles/Sparrow.h"
-#include "tiles/TileCode.h"
 #include "tiles/TypeContainer.h"
 
 namespace {
@@ -362,15 +361,11 @@ void CNPlayer::hu(Sparrow* s) {
 }
 
 // The hand and the extra tile were counted with every code that names no tile in slot 0, so
-// only the melds remain to be looked at; the brain's form names the first such code.
+// while that is empty only the melds remain to be looked at.
 bool CNPlayer::holdsOnlyTiles(const char* caller, const Sparrow* extra, const TileCounts& counts) const {
-    bool melds = true;
-    auto check = [&melds](const Sparrow* t) { melds = melds && (!t || TileCode::isTile(t->code)); };
-    for (const CHI* c : chiArray) check(c->first), check(c->second), check(c->third);
-    for (const PENG* p : pengArray) check(p->first), check(p->second), check(p->third);
-    for (const GANG* g : gangArray) check(g->first), check(g->second), check(g->third), check(g->fourth);
-    return (melds && counts[0] == 0) ||
-           CNAI::holdsOnlyTiles(caller, hand.plain(), pengArray.plain(), chiArray.plain(), gangArray.plain(), {extra});
+    static const std::vector<Sparrow*> kNoTiles;
+    return CNAI::holdsOnlyTiles(caller, counts[0] ? hand.plain() : kNoTiles, pengArray.plain(), chiArray.plain(),
+                                gangArray.plain(), {extra});
 }
 
 void CNPlayer::reset() {

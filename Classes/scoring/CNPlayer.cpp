@@ -556,12 +556,9 @@ void CNPlayer::evaluate(const TileCounts& counts) {
     if (!plan) return;
 
     // The snapshot is taken into one shared by all players of the thread, which stays warm from
-    // hand to hand, unless an evaluation under way holds it.
+    // hand to hand: no test the evaluation runs starts another evaluation.
     static thread_local ScoringHand shared;
-    static thread_local bool sharedInUse = false;
-    const bool useShared = !sharedInUse;
-    ScoringHand& h = useShared ? shared : scoringHand_;
-    sharedInUse = true;
+    ScoringHand& h = shared;
     h.load(*this, counts);
     evaluating_ = &h;
     const int mostRuns = std::min(h.mostRuns(), 4), mostTriplets = std::min(h.mostTriplets(), 4);
@@ -579,7 +576,6 @@ void CNPlayer::evaluate(const TileCounts& counts) {
         if (previous) fanFlags[step.pattern] = 1, scored.set(step.pattern);
     }
     evaluating_ = nullptr;
-    if (useShared) sharedInUse = false;
 
     // The rules of the scored patterns, in the rules' order; one cleared by an earlier rule no
     // longer applies.

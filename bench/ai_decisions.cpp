@@ -6,13 +6,13 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "RoundRobin.h"
 #include "ai/HandCorpus.h"
 #include "ai/CNAI.h"
 #include "eng/Engine.h"
@@ -142,28 +142,14 @@ uint64_t literal(Decision d, const Seat& s, bool withScore = false) {
 }
 
 void runDecisions(benchmark::State& state, Decision d, bool useLiteral, const SeatSet* set) {
-    const size_t n = set->seats.size();
-    std::vector<double> spent(n, 0);
-    std::vector<int> runs(n, 0);
-    size_t i = 0;
-    for (auto _ : state) {
-        const size_t k = i++ % n;
-        const auto t0 = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize(useLiteral ? literal(d, set->seats[k]) : fast(d, set->seats[k]));
-        spent[k] += std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count();
-        ++runs[k];
-    }
-    // The slowest hand's average, so that one preempted run does not count as the worst case.
-    double worst = 0;
-    for (size_t k = 0; k < n; ++k)
-        if (runs[k] > 0) worst = std::max(worst, spent[k] / runs[k]);
-    state.counters["worst_us"] = worst;
+    timeRoundRobin(state, set->seats.size(),
+                   [&](size_t k) { return useLiteral ? literal(d, set->seats[k]) : fast(d, set->seats[k]); });
 }
 
 uint64_t checksum(Decision d, const SeatSet& set, bool useLiteral) {
-    uint64_t h = 1469598103934665603ull;
-    for (const Seat& s : set.seats) h = (h ^ (useLiteral ? literal(d, s, true) : fast(d, s, true))) * 1099511628211ull;
-    return h;
+    return foldChecksum(set.seats.size(), [&](size_t k) {
+        return useLiteral ? literal(d, set.seats[k], true) : fast(d, set.seats[k], true);
+    });
 }
 
 const char* const kDecisionNames[] = {"discard", "chow", "pung", "set_count"};

@@ -286,10 +286,15 @@ bool AI::haveJiang(const std::vector<Sparrow*>& tiles) {
 
 int AI::getJiangCount(const std::vector<Sparrow*>& hand, const std::vector<PENG*>& pungs, const std::vector<CHI*>&,
                       const std::vector<GANG*>& kongs, Sparrow* extra) {
-    int n = static_cast<int>(std::count_if(hand.begin(), hand.end(), [](Sparrow* s) { return s->isJiang(); }));
-    for (const PENG* p : pungs) n += p->first->isJiang() ? 3 : 0;
-    for (const GANG* g : kongs) n += g->first->isJiang() ? 3 : 0;
-    if (extra && extra->isJiang()) ++n;
+    return tilesPassing(&Sparrow::isJiang, hand, pungs, kongs, extra);
+}
+
+int AI::tilesPassing(bool (Sparrow::*test)() const, const std::vector<Sparrow*>& hand,
+                     const std::vector<PENG*>& pungs, const std::vector<GANG*>& kongs, Sparrow* extra) {
+    int n = static_cast<int>(std::count_if(hand.begin(), hand.end(), [test](Sparrow* s) { return (s->*test)(); }));
+    for (const PENG* p : pungs) n += (p->first->*test)() ? 3 : 0;
+    for (const GANG* g : kongs) n += (g->first->*test)() ? 3 : 0;
+    if (extra && (extra->*test)()) ++n;
     return n;
 }
 

@@ -98,6 +98,10 @@ protected:
     // the highest rating kept, the earliest of equal ratings; null for an empty list.
     static Sparrow* bestShapeDiscard(const std::vector<Sparrow*>& tiles, RegionalShapeScore& shape,
                                      const std::function<int(size_t, int)>& terms);
+    // Hand tiles passing the test, 3 per pung or kong whose first tile passes, 1 for an extra
+    // tile that passes; chows add nothing.
+    static int tilesPassing(bool (Sparrow::*test)() const, const std::vector<Sparrow*>& hand,
+                            const std::vector<PENG*>& pungs, const std::vector<GANG*>& kongs, Sparrow* extra);
     // What the discard choice takes off a code held twice in a hand of many pairs.
     static int pairDeduction(size_t handSize, int pairs, int copies);
     // The pung decision: the pung must add a set, keep the hand's last pair of the kind

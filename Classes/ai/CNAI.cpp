@@ -145,11 +145,7 @@ int CNAI::getBuKaoCount(const std::vector<Sparrow*>& tiles) {
 
 int CNAI::getZiCount(const std::vector<Sparrow*>& hand, const std::vector<PENG*>& pungs, const std::vector<CHI*>&,
                      const std::vector<GANG*>& kongs, Sparrow* extra) {
-    int n = static_cast<int>(std::count_if(hand.begin(), hand.end(), [](Sparrow* s) { return s->isZiPai(); }));
-    for (const PENG* p : pungs) n += p->first->isZiPai() ? 3 : 0;
-    for (const GANG* g : kongs) n += g->first->isZiPai() ? 3 : 0;
-    if (extra && extra->isZiPai()) ++n;
-    return n;
+    return tilesPassing(&Sparrow::isZiPai, hand, pungs, kongs, extra);
 }
 
 int CNAI::getTiaoCount(const std::vector<Sparrow*>& tiles) { return kindCount(tiles, TIAO); }

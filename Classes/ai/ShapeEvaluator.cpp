@@ -111,14 +111,14 @@ void ShapeEvaluator::setUpSlots(const TileCounts& tiles, uint64_t& hand) {
         hand |= static_cast<uint64_t>(tiles[c]) << (4 * slotCount_);
         ++slotCount_;
     }
-    chowSlots_ = suitedSlots_ = suitedNibbles_ = 0;
+    chowSlots_ = suitedSlots_ = 0;
     for (int i = 0; i < slotCount_; ++i) {
         Slot& slot = slots_[i];
         for (int j = i + 1; j < slotCount_ && j <= i + 2; ++j) {
             if (slots_[j].code == slot.code + 1) slot.plus1 = j;
             if (slots_[j].code == slot.code + 2) slot.plus2 = j;
         }
-        if (TileCode::isSuited(slot.code)) suitedSlots_ |= unitAt(i), suitedNibbles_ |= 15 * unitAt(i);
+        if (TileCode::isSuited(slot.code)) suitedSlots_ |= unitAt(i);
         if (TileCode::isSuited(slot.code) && TileCode::value(slot.code) <= 7 && slot.plus1 == i + 1 && slot.plus2 == i + 2)
             chowSlots_ |= unitAt(i);
     }
@@ -204,7 +204,7 @@ float ShapeEvaluator::scoreThree(const int c[3], const MeldTally& melds) const {
 float ShapeEvaluator::scoreMany(const State& state, int n, MeldTally& melds) {
     const uint64_t hand = state.hand;
     // Suit tiles come first and each starts at 1, so their running sum is their number, exactly.
-    float best = static_cast<float>(tilesIn(hand & suitedNibbles_));
+    float best = static_cast<float>(tilesIn(hand & suitedSlots_ * 15));  // all four bits of each suit slot
     forEachSlot(heldOnce(hand) & ~suitedSlots_, [&](int slot) {
         for (int c = countAt(hand, slot); c > 0; --c) best += slots_[slot].starting;
     });

@@ -97,10 +97,9 @@ private:
 
     Slot slots_[kMostTiles] = {};
     int slotCount_ = 0;
-    uint64_t chowSlots_ = 0;      // bit 4i: slots i, i + 1, i + 2 hold a chow's three codes
-    uint64_t suitedSlots_ = 0;    // bit 4i: slot i is a suit tile
-    uint64_t suitedNibbles_ = 0;  // all four bits of every suit slot
-    bool keyed_ = false;          // the call's sub-hands may be remembered
+    uint64_t chowSlots_ = 0;    // bit 4i: slots i, i + 1, i + 2 hold a chow's three codes
+    uint64_t suitedSlots_ = 0;  // bit 4i: slot i is a suit tile
+    bool keyed_ = false;        // the call's sub-hands may be remembered
     KnownMove knownPairs_[kMostTiles] = {}, knownChows_[kMostTiles] = {}, knownTriplets_[kMostTiles] = {};
 
     std::vector<Known> lists_;

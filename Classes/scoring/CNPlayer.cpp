@@ -14,7 +14,6 @@
 #include "tiles/GANG.h"
 #include "tiles/PENG.h"
 #include "tiles/Sparrow.h"
-#include "tiles/TileCode.h"
 #include "tiles/TypeContainer.h"
 
 namespace {
@@ -362,15 +361,11 @@ void CNPlayer::hu(Sparrow* s) {
 }
 
 // The hand and the extra tile were counted with every code that names no tile in slot 0, so
-// only the melds remain to be looked at; the brain's form names the first such code.
+// while that is empty only the melds remain to be looked at.
 bool CNPlayer::holdsOnlyTiles(const char* caller, const Sparrow* extra, const TileCounts& counts) const {
-    bool melds = true;
-    auto check = [&melds](const Sparrow* t) { melds = melds && (!t || TileCode::isTile(t->code)); };
-    for (const CHI* c : chiArray) check(c->first), check(c->second), check(c->third);
-    for (const PENG* p : pengArray) check(p->first), check(p->second), check(p->third);
-    for (const GANG* g : gangArray) check(g->first), check(g->second), check(g->third), check(g->fourth);
-    return (melds && counts[0] == 0) ||
-           CNAI::holdsOnlyTiles(caller, hand.plain(), pengArray.plain(), chiArray.plain(), gangArray.plain(), {extra});
+    static const std::vector<Sparrow*> kNoTiles;
+    return CNAI::holdsOnlyTiles(caller, counts[0] ? hand.plain() : kNoTiles, pengArray.plain(), chiArray.plain(),
+                                gangArray.plain(), {extra});
 }
 
 void CNPlayer::reset() {
@@ -561,12 +556,9 @@ void CNPlayer::evaluate(const TileCounts& counts) {
     if (!plan) return;
 
     // The snapshot is taken into one shared by all players of the thread, which stays warm from
-    // hand to hand, unless an evaluation under way holds it.
+    // hand to hand: no test the evaluation runs starts another evaluation.
     static thread_local ScoringHand shared;
-    static thread_local bool sharedInUse = false;
-    const bool useShared = !sharedInUse;
-    ScoringHand& h = useShared ? shared : scoringHand_;
-    sharedInUse = true;
+    ScoringHand& h = shared;
     h.load(*this, counts);
     evaluating_ = &h;
     const int mostRuns = std::min(h.mostRuns(), 4), mostTriplets = std::min(h.mostTriplets(), 4);
@@ -584,7 +576,6 @@ void CNPlayer::evaluate(const TileCounts& counts) {
         if (previous) fanFlags[step.pattern] = 1, scored.set(step.pattern);
     }
     evaluating_ = nullptr;
-    if (useShared) sharedInUse = false;
 
     // The rules of the scored patterns, in the rules' order; one cleared by an earlier rule no
     // longer applies.

@@ -161,9 +161,7 @@ void ScoringHand::load(const CNPlayer& player, const TileCounts& handWithTile) {
     concealedSize_ = counts_.size();
     // Counted by slot, the hand holds tile codes and, for codes that name none, slot 0.
     present_.clear();
-    counts_.forEachHeld([this](int c) {
-        if (c == 0 || TileCode::isTile(c)) present_.push_back(c);
-    });
+    counts_.forEachHeld([this](int c) { present_.push_back(c); });
 
     chis_.clear();
     pengs_.clear();
@@ -179,7 +177,7 @@ void ScoringHand::load(const CNPlayer& player, const TileCounts& handWithTile) {
         for (const Meld& m : *list)
             for (int i = 0; i < 3; ++i) ++kindCounts_[kindOf(m.codes[i]) % 6];
 
-    rangeProperties_ = pungProperties_ = ~0u;
+    rangeProperties_ = ~0u;
     for (int c : present_) rangeProperties_ &= properties(c);
     for (const std::vector<Meld>* list : {&pengs_, &gangs_})
         for (const Meld& m : *list) rangeProperties_ &= properties(m.codes[0]);

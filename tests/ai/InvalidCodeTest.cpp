@@ -1,16 +1,12 @@
 // Codes that name no tile, in the hand, a meld or the tile offered: every decision refuses them
 // with one log line, answers no and leaves its context as it was.
-#include <climits>
 #include <functional>
 #include <string>
 
 #include "BrainFixture.h"
+#include "InvalidCodes.h"
 
 namespace {
-
-// Numbers 0 and 10 to 15 of a suit row, honour and flower rows past their tiles, and codes
-// outside every row.
-const int kInvalidCodes[] = {0, 10, 15, 26, 47, 48, 56, 63, 64, 73, 79, 80, 1000, -1, -70, INT_MAX, INT_MIN};
 
 class InvalidCode : public BrainTest, public ::testing::WithParamInterface<int> {
 protected:
@@ -86,10 +82,6 @@ TEST_P(InvalidCode, InADeclaredMeld) {
     expectRefused({h, {}, {}, k, tile("5s")}, "kong");
 }
 
-INSTANTIATE_TEST_SUITE_P(Codes, InvalidCode, ::testing::ValuesIn(kInvalidCodes),
-                         [](const ::testing::TestParamInfo<int>& info) {
-                             const int c = info.param;
-                             return c < 0 ? "minus" + std::to_string(-static_cast<long>(c)) : std::to_string(c);
-                         });
+INSTANTIATE_TEST_SUITE_P(Codes, InvalidCode, ::testing::ValuesIn(invalid_codes::kCodes), invalid_codes::name);
 
 }  // namespace

@@ -2,17 +2,13 @@
 // the scoring has to refuse them with one log line, leaving the last evaluation as it was.
 #include <gtest/gtest.h>
 
-#include <climits>
 #include <string>
 #include <vector>
 
+#include "ai/InvalidCodes.h"
 #include "scoring/ScoringFixture.h"
 
 namespace {
-
-// Numbers 0 and 10 to 15 of a suit row, honour and flower rows past their tiles, and codes
-// outside every row.
-const int kInvalidCodes[] = {0, 10, 15, 26, 47, 48, 56, 63, 64, 73, 79, 80, 1000, -1, -70, INT_MAX, INT_MIN};
 
 class InvalidCode : public ScoringTable, public ::testing::WithParamInterface<int> {
 protected:
@@ -81,10 +77,6 @@ TEST_P(InvalidCode, InAMeldTheScoringRefusesIt) {
     EXPECT_EQ(player->totalFan, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Codes, InvalidCode, ::testing::ValuesIn(kInvalidCodes),
-                         [](const ::testing::TestParamInfo<int>& info) {
-                             const int c = info.param;
-                             return (c < 0 ? "minus" + std::to_string(-static_cast<long>(c)) : std::to_string(c));
-                         });
+INSTANTIATE_TEST_SUITE_P(Codes, InvalidCode, ::testing::ValuesIn(invalid_codes::kCodes), invalid_codes::name);
 
 }  // namespace

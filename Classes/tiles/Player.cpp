@@ -28,10 +28,6 @@ bool deskFastMode() {
     return desk && desk->fastMode;
 }
 
-bool soundOn() {
-    return eng::Settings::get().getBoolForKey("is_sound_on", true);
-}
-
 void setLook(Sparrow* tile, int state, bool big) {
     tile->state = state;
     tile->isBig = big;
@@ -194,7 +190,7 @@ void Player::orderSparrow() {
 }
 
 void Player::shuffleSparrow() {
-    if (soundOn()) eng::Sound::get().playEffect("ogg/shuffle.ogg");
+    GameApp::playEffect("ogg/shuffle.ogg");
     if (seat == 0) {
         forEachHeldTile([](Sparrow* tile) {
             tile->state = COVER;
@@ -263,7 +259,7 @@ void Player::sparrowUpdate(Sparrow* s) {
             tile->isSelected = false;
         }
     });
-    if (soundOn()) eng::Sound::get().playEffect("ogg/select.ogg");
+    GameApp::playEffect("ogg/select.ogg");
 }
 
 void Player::sparrowClick(Sparrow* s, bool quiet) {
@@ -277,7 +273,7 @@ void Player::sparrowClick(Sparrow* s, bool quiet) {
             tile->isSelected = false;
         }
     });
-    if (soundOn() && !quiet) eng::Sound::get().playEffect("ogg/select.ogg");
+    if (!quiet) GameApp::playEffect("ogg/select.ogg");
 }
 
 // ---------------------------------------------------------------- claims

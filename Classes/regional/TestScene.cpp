@@ -1,8 +1,6 @@
 #include "regional/TestScene.h"
 
-#include <cctype>
 #include <cstdarg>
-#include <cstring>
 #include <sstream>
 #include <string>
 
@@ -14,7 +12,7 @@
 #include "tiles/GANG.h"
 #include "tiles/PENG.h"
 #include "tiles/Sparrow.h"
-#include "tiles/TileCode.h"
+#include "tiles/TileNotation.h"
 #include "tiles/TypeContainer.h"
 
 namespace {
@@ -150,57 +148,19 @@ const FixedHand kFixedHands[] = {
     {0, "456s 111m W", "chi1s peng3p", "W"},  // 117
 };
 
-// The code of the honour or suited tile at text[i], moving i past it; 0 for a digit run, whose
-// suit letter comes later, and -1 for anything else.
-int readHonour(const std::string& text, size_t& i) {
-    static const struct {
-        const char* name;
-        int code;
-    } kHonours[] = {{"Wh", 0x31}, {"Rd", 0x32}, {"Gr", 0x33}, {"E", 0x34}, {"S", 0x35}, {"W", 0x36}, {"N", 0x37}};
-    for (const auto& honour : kHonours) {
-        const size_t n = std::strlen(honour.name);
-        if (text.compare(i, n, honour.name) == 0) {
-            i += n;
-            return honour.code;
-        }
-    }
-    return -1;
-}
-
-int suitBase(char letter) {
-    switch (letter) {
-    case 'p': return TileCode::make(TileCode::kDots, 0);
-    case 's': return TileCode::make(TileCode::kBamboo, 0);
-    case 'm': return TileCode::make(TileCode::kCharacters, 0);
-    default: return -1;
-    }
-}
-
-// The codes of a run of tiles in the notation above. The rows are fixed, so a slip is a
+// The codes of a run of tiles in the players' notation. The rows are fixed, so a slip is a
 // programming error: it is logged and the tile left out.
 std::vector<int> readTiles(const std::string& text) {
     std::vector<int> codes;
-    std::string digits;
-    for (size_t i = 0; i < text.size();) {
-        const char c = text[i];
-        if (c == ' ') {
+    int token[14];
+    for (int i = 0; i < int(text.size());) {
+        if (text[i] == ' ') {
             ++i;
-        } else if (std::isdigit(static_cast<unsigned char>(c))) {
-            digits += c;
-            ++i;
-        } else if (!digits.empty() && suitBase(c) >= 0) {
-            for (char d : digits) codes.push_back(suitBase(c) + (d - '0'));
-            digits.clear();
-            ++i;
-        } else {
-            const int code = readHonour(text, i);
-            if (code > 0) {
-                codes.push_back(code);
-                continue;
-            }
-            eng::log("测试牌型写法有误：%s", text.c_str());
-            ++i;
+            continue;
         }
+        int n = 0;
+        if (TileNotation::readToken(text.c_str(), i, token, n, 14)) eng::log("测试牌型写法有误：%s", text.c_str());
+        codes.insert(codes.end(), token, token + n);
     }
     return codes;
 }

@@ -5,6 +5,8 @@
 // hand's tile count is always that of its codes and a typo fails the build.
 #include <cstddef>
 
+#include "tiles/TileNotation.h"
+
 namespace help {
 
 // Tile codes as the sheet draws them: 1 to 72 standing, the code + 80 lying face up, 0 lying
@@ -32,42 +34,9 @@ namespace detail {
 // Not constexpr: reaching it while the compiler evaluates a table stops the build there.
 void malformedTiles(const char* why);
 
-constexpr bool isDigit(char c) { return c >= '1' && c <= '9'; }
-
-// One honour letter group at text[i]: E S W N, Wh Rd Gr. Returns its code and moves i, or 0.
-constexpr int honourAt(const char* text, int& i) {
-    const char c = text[i], d = c ? text[i + 1] : '\0';
-    if (c == 'W' && d == 'h') return i += 2, 49;
-    if (c == 'R' && d == 'd') return i += 2, 50;
-    if (c == 'G' && d == 'r') return i += 2, 51;
-    if (c == 'E') return i += 1, 52;
-    if (c == 'S') return i += 1, 53;
-    if (c == 'W') return i += 1, 54;
-    if (c == 'N') return i += 1, 55;
-    return 0;
-}
-
-constexpr int suitBase(char c) { return c == 'p' ? 0 : c == 's' ? 16 : c == 'm' ? 32 : -1; }
-
-// One token at text[i]: a run of digits with its suit letter, or one honour. Appends its tile
-// codes to out and moves i past it.
+// One token at text[i]; a written slip stops the build here.
 constexpr void readToken(const char* text, int& i, int (&out)[TileList::kMax], int& n) {
-    if (isDigit(text[i])) {
-        const int from = i;
-        while (isDigit(text[i])) ++i;
-        const int base = suitBase(text[i]);
-        if (base < 0) malformedTiles("digits without a suit letter m, p or s");
-        for (int k = from; k < i; ++k) {
-            if (n == TileList::kMax) return malformedTiles("more than fourteen tiles");
-            out[n++] = base + (text[k] - '0');
-        }
-        ++i;
-        return;
-    }
-    const int honour = honourAt(text, i);
-    if (!honour) return malformedTiles("not a tile"), void(++i);
-    if (n == TileList::kMax) return malformedTiles("more than fourteen tiles");
-    out[n++] = honour;
+    if (const char* why = TileNotation::readToken(text, i, out, n, TileList::kMax)) malformedTiles(why);
 }
 
 constexpr bool isChow(const int* c) {
@@ -80,10 +49,9 @@ constexpr void put(TileList& row, int code) {
 }
 }  // namespace detail
 
-// "123m 99p EE Wh": standing tiles, digits before their suit (m characters, p dots, s bamboo),
-// honours E S W N and Wh Rd Gr. "[123p]" or "[EEE]": an exposed chow or pung, lying. "[5555m]":
-// an exposed kong, three lying and the fourth stacked. "{5555m}": a concealed kong, three face
-// down and the fourth lying on them.
+// "123m 99p EE Wh": standing tiles in the players' notation (tiles/TileNotation.h). "[123p]" or
+// "[EEE]": an exposed chow or pung, lying. "[5555m]": an exposed kong, three lying and the fourth
+// stacked. "{5555m}": a concealed kong, three face down and the fourth lying on them.
 constexpr ExampleHand parseHand(const char* text) {
     ExampleHand hand;
     int i = 0;

@@ -3,18 +3,10 @@
 #include <cctype>
 #include <stdexcept>
 
+#include "tiles/TileNotation.h"
+
 namespace handparse {
 namespace {
-
-int suitBase(char suit) {
-    switch (suit) {
-    case 'p': return 0;   // dots
-    case 's': return 16;  // bamboo
-    case 'm': return 32;  // characters
-    case 'f': return 64;  // flowers
-    default: return -1;
-    }
-}
 
 [[noreturn]] void fail(const std::string& text, const std::string& why) {
     throw std::invalid_argument("bad tiles \"" + text + "\": " + why);
@@ -24,43 +16,16 @@ int suitBase(char suit) {
 
 std::vector<int> parseTiles(const std::string& text) {
     std::vector<int> codes;
-    std::string digits;
-    for (size_t i = 0; i < text.size(); ++i) {
-        char c = text[i];
-        if (std::isspace(static_cast<unsigned char>(c))) {
-            if (!digits.empty()) fail(text, "digits without a suit letter");
-            continue;
-        }
-        if (std::isdigit(static_cast<unsigned char>(c))) {
-            digits += c;
-            continue;
-        }
-        if (!digits.empty()) {
-            int base = suitBase(c);
-            if (base < 0) fail(text, std::string("unknown suit '") + c + "'");
-            for (char d : digits) {
-                int rank = d - '0';
-                if (rank < 1 || rank > (base == 64 ? 8 : 9)) fail(text, "rank out of range");
-                codes.push_back(base + rank);
-            }
-            digits.clear();
-            continue;
-        }
-        std::string two = text.substr(i, 2);
-        if (two == "Wh" || two == "Rd" || two == "Gr") {
-            codes.push_back(two == "Wh" ? 49 : two == "Rd" ? 50 : 51);
+    int token[36];  // the longest run: every tile of a suit
+    for (int i = 0; i < int(text.size());) {
+        if (std::isspace(static_cast<unsigned char>(text[i]))) {
             ++i;
             continue;
         }
-        switch (c) {
-        case 'E': codes.push_back(52); break;
-        case 'S': codes.push_back(53); break;
-        case 'W': codes.push_back(54); break;
-        case 'N': codes.push_back(55); break;
-        default: fail(text, std::string("unexpected '") + c + "'");
-        }
+        int n = 0;
+        if (const char* why = TileNotation::readToken(text.c_str(), i, token, n, 36)) fail(text, why);
+        codes.insert(codes.end(), token, token + n);
     }
-    if (!digits.empty()) fail(text, "digits without a suit letter");
     return codes;
 }
 

@@ -289,6 +289,10 @@ int AI::getJiangCount(const std::vector<Sparrow*>& hand, const std::vector<PENG*
     return tilesPassing(&Sparrow::isJiang, hand, pungs, kongs, extra);
 }
 
+int AI::kindCount(const std::vector<Sparrow*>& tiles, int kind) {
+    return static_cast<int>(std::count_if(tiles.begin(), tiles.end(), [kind](Sparrow* s) { return s->getType() == kind; }));
+}
+
 int AI::tilesPassing(bool (Sparrow::*test)() const, const std::vector<Sparrow*>& hand,
                      const std::vector<PENG*>& pungs, const std::vector<GANG*>& kongs, Sparrow* extra) {
     int n = static_cast<int>(std::count_if(hand.begin(), hand.end(), [test](Sparrow* s) { return (s->*test)(); }));

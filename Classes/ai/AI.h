@@ -33,6 +33,8 @@ public:
                             const std::vector<CHI*>& chows, const std::vector<GANG*>& kongs, Sparrow* extra);
     static int getTripleCount(const std::vector<Sparrow*>& tiles);
     static int getQuadraCount(const std::vector<Sparrow*>& tiles);
+    // The tiles of one kind (a SparrowKind) in a list.
+    static int kindCount(const std::vector<Sparrow*>& tiles, int kind);
 
     // Ascending code order, in place.
     static void orderSparrow(std::vector<Sparrow*>& tiles);

@@ -34,10 +34,6 @@ TileCounts countsWithout(const std::vector<Sparrow*>& hand, std::initializer_lis
     return counts;
 }
 
-int kindCount(const std::vector<Sparrow*>& tiles, SparrowKind kind) {
-    return static_cast<int>(std::count_if(tiles.begin(), tiles.end(), [kind](Sparrow* s) { return s->getType() == kind; }));
-}
-
 MeldCodes meldCodes(const std::vector<PENG*>& pungs, const std::vector<CHI*>& chows, const std::vector<GANG*>& kongs) {
     MeldCodes m;
     for (const PENG* p : pungs) m.pungs.push_back(p->first->code);
@@ -51,7 +47,7 @@ MeldCodes meldCodes(const std::vector<PENG*>& pungs, const std::vector<CHI*>& ch
 void applyClaimFlush(float& b, const std::vector<Sparrow*>& hand, const std::vector<PENG*>& pungs, const Sparrow* tile) {
     if (!tile->isXuPai()) return;
     auto suitCount = [&](int kind) {
-        int n = kindCount(hand, static_cast<SparrowKind>(kind));
+        int n = AI::kindCount(hand, kind);
         for (const PENG* p : pungs) n += p->first->getType() == kind ? 3 : 0;
         return n;
     };

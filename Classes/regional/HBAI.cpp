@@ -9,15 +9,6 @@
 #include "tiles/Sparrow.h"
 #include "tiles/TileCode.h"
 
-namespace {
-
-int kindCount(const std::vector<Sparrow*>& tiles, SparrowKind kind) {
-    return static_cast<int>(
-        std::count_if(tiles.begin(), tiles.end(), [kind](Sparrow* s) { return s->getType() == kind; }));
-}
-
-}  // namespace
-
 HBAI* HBAI::create() { return eng::createAndInit<HBAI>(); }
 
 Sparrow* HBAI::getOutSparrow(const std::vector<Sparrow*>& hand, const std::vector<PENG*>& pungs,

@@ -485,6 +485,12 @@ int GameDesk::getRemainBlock() const {
     return stacks;
 }
 
+int GameDesk::wallCount() const { return remainCount; }
+
+const eng::RefVector<CNPlayer>& GameDesk::seatedPlayers() const { return players; }
+
+const eng::RefVector<Sparrow>& GameDesk::discardPile(int seat) const { return outSparrows[seat]; }
+
 // ---------------------------------------------------------------- discards and claims
 
 void GameDesk::orderOutSparrow() {

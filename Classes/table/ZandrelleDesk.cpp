@@ -73,6 +73,7 @@ ZandrelleDesk::ZandrelleDesk() = default;
 
 ZandrelleDesk::~ZandrelleDesk() {
     abandonSearch();
+    for (CNPlayer* player : players) player->situation = nullptr;
     for (CNAI* brain : brains) brain->release();
     brains.clear();
 }
@@ -98,6 +99,7 @@ bool ZandrelleDesk::init() {
     for (int seat = 0; seat < 4; ++seat) {
         CNPlayer* player = CNPlayer::create();
         player->seat = seat;
+        player->situation = this;
         if (seat == 0) {
             player->addActionDelegate(this);
             player->isMan = humanIsMan;

@@ -98,6 +98,7 @@ bool ZandrelleDesk::init() {
     for (int seat = 0; seat < 4; ++seat) {
         CNPlayer* player = CNPlayer::create();
         player->seat = seat;
+        player->setSeatHost(this);
         if (seat == 0) {
             player->addActionDelegate(this);
             player->isMan = humanIsMan;
@@ -743,6 +744,16 @@ eng::Vec2 ZandrelleDesk::pileSlot(int seat, int n) const {
         return {float(int(W / 2 - 380 * s - 20 * s - (5 * sw) / 2)), float(int(H / 2 + a + (9 * p) / 2 - sh / 2) - (n - 13) * p)};
     }
 }
+
+bool ZandrelleDesk::placesTilesAtOnce() const { return fastMode; }
+bool ZandrelleDesk::showsAllHands() const { return showAllHands; }
+bool ZandrelleDesk::isHumansTurn() const { return currentSeat == 0; }
+
+bool ZandrelleDesk::waitsForHumansDiscard() const {
+    return !gameStopped && currentSeat == 0 && humanCanOut && !(actionPanel && actionPanel->isShown);
+}
+
+void ZandrelleDesk::playSeatSound(const char* file) { GameApp::playEffect(file); }
 
 void ZandrelleDesk::playerOutSparrow(Player* player, Sparrow* tile) {
     if (gameStopped) return;

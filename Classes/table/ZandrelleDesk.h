@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "table/GameDesk.h"
+#include "tiles/SeatHost.h"
 
 class CNAI;
 class CNOutTips;
@@ -14,7 +15,7 @@ class CNOutTips;
 // offers, claim execution and the human's claim buttons, the computer discard search on a worker
 // thread, wins, payments and the end of a hand. Every step of a hand ends by running a sequence
 // (a delay, then the next step) on the table or on a moving tile.
-class ZandrelleDesk : public GameDesk {
+class ZandrelleDesk : public GameDesk, public SeatHost {
 public:
     // Tags of the sequences the table runs on itself: the pending turn step (at most one while a
     // hand runs) and the timed banners. A reset stops both without ending a pause of the table.
@@ -26,6 +27,13 @@ public:
     // Waits for a running discard search first: the worker reads this table's players.
     ~ZandrelleDesk() override;
     bool init() override;
+
+    // ---- what its players ask of it ----
+    bool placesTilesAtOnce() const override;
+    bool showsAllHands() const override;
+    bool isHumansTurn() const override;
+    bool waitsForHumansDiscard() const override;
+    void playSeatSound(const char* file) override;
 
     void changeLanguage();
     void setStartFan(int minimum);
@@ -49,7 +57,7 @@ public:
     void startGame();
     void moSparrow(Player* player, Sparrow* tile);
     void afterMo(eng::Node* sender);
-    void playerOutSparrow(Player* player, Sparrow* tile);
+    void playerOutSparrow(Player* player, Sparrow* tile) override;
     void playerAutoOutMo();
     void afterOut(eng::Node* sender);
     void afterChi(eng::Node* sender);

@@ -10,7 +10,6 @@
 #include "scoring/CNPlayer.h"
 #include "scoring/FanTable.h"
 #include "shell/GameApp.h"
-#include "shell/LanguageCode.h"
 #include "shell/MainScene.h"
 #include "shell/StartLayer.h"
 #include "table/ActionPanel.h"
@@ -18,8 +17,10 @@
 #include "table/GameDice.h"
 #include "table/HandPayment.h"
 #include "table/Indice.h"
+#include "table/LanguageCode.h"
 #include "table/Number.h"
 #include "table/ScorePanel.h"
+#include "table/SeatCoins.h"
 #include "table/SelectChiPanel.h"
 #include "tiles/CHI.h"
 #include "tiles/GANG.h"
@@ -227,7 +228,7 @@ std::string ZandrelleDesk::roundText() const {
 
 void ZandrelleDesk::cutWindMarkers() {
     const int l = storedLanguage();
-    const bool zh = l == 1 || l == 2;
+    const bool zh = isChinese(l);
     eng::Texture* sheet = eng::TextureCache::get().addImage("feng.png");
     const int cw = sheet->getPixelsWide() / 5;
     const int ch = sheet->getPixelsHigh() / 4;
@@ -240,7 +241,7 @@ void ZandrelleDesk::cutWindMarkers() {
             continue;
         }
         const bool east = wind == TileCode::kEast;
-        const int column = east && l == 1 ? 4 : wind - TileCode::kEast;
+        const int column = east && l == LANGUAGE_ZHT ? 4 : wind - TileCode::kEast;
         const int row = zh ? (east ? 0 : 1) : (east ? 2 : 3);
         marker->setTextureRect(eng::Rect(float(column * cw), float(row * ch), float(cw), float(ch)));
         marker->setVisible(true);
@@ -249,7 +250,7 @@ void ZandrelleDesk::cutWindMarkers() {
 
 void ZandrelleDesk::changeLanguage() {
     const int l = storedLanguage();
-    const bool zh = l == 1 || l == 2;
+    const bool zh = isChinese(l);
     const eng::Size frame = frameSize();
     const float s = uiScale;
 
@@ -274,7 +275,7 @@ void ZandrelleDesk::changeLanguage() {
 
     matchDrawBanner(zh);
     if (zh) {
-        fanLessLabel->setFont(l == 2 ? "FZLanTingHeiS.ttf" : "FZLanTingHeiT.ttf", 80 * s);
+        fanLessLabel->setFont(l == LANGUAGE_ZH ? "FZLanTingHeiS.ttf" : "FZLanTingHeiT.ttf", 80 * s);
         fanLessLabel->setString(format("番值不足%d番，无法胡牌。", startFan));
         baseLabel->setString(format("底分:100   起胡番值:%d", startFan));
     } else {
@@ -300,8 +301,8 @@ void ZandrelleDesk::matchDrawBanner(bool zh) {
 void ZandrelleDesk::writeStatistics(bool gameEnd) {
     const int l = storedLanguage();
     const float s = uiScale;
-    if (l == 1 || l == 2) {
-        gameResultLabel->setFont(l == 2 ? "HYXingKaiJ.ttf" : "HYXingKaiF.ttf", 80 * s);
+    if (isChinese(l)) {
+        gameResultLabel->setFont(l == LANGUAGE_ZH ? "HYXingKaiJ.ttf" : "HYXingKaiF.ttf", 80 * s);
         gameResultLabel->setString(format("胜场:%d  负场:%d  流局:%d\n自摸:%d  放炮:%d  得分:%d", winCount, loseCount,
                                           liuJuCount, ziMoCount, fangPaoCount, totalScore));
     } else {
@@ -318,10 +319,10 @@ void ZandrelleDesk::setStartFan(int minimum) {
     const int l = storedLanguage();
     startFan = minimum;
     const float s = uiScale;
-    const bool zh = l == 1 || l == 2;
+    const bool zh = isChinese(l);
     matchDrawBanner(zh);
     if (zh) {
-        fanLessLabel->setFont(l == 2 ? "HYXingKaiJ.ttf" : "HYXingKaiF.ttf", 80 * s);
+        fanLessLabel->setFont(l == LANGUAGE_ZH ? "HYXingKaiJ.ttf" : "HYXingKaiF.ttf", 80 * s);
         fanLessLabel->setString(format("番值不足%d番，无法胡牌。", minimum));
     } else {
         fanLessLabel->setFont("MaiandraGD.ttf", 60 * s);
@@ -354,6 +355,17 @@ void ZandrelleDesk::voice(const Player* player, const std::string& word) {
 }
 
 // ---------------------------------------------------------------- hand start and flowers
+
+void ZandrelleDesk::startNewGame(eng::Node* menu, GameStart start) {
+    requestInterstitialCallback(menu);
+    stopAllActions();
+    unscheduleAllCallbacks();
+    if (start != GameStart::Regional) handCount = 0;
+    runAction(eng::act::sequence({eng::act::delay(0.8f), eng::act::call([this, start] {
+                                      if (start == GameStart::QuickTest) gameTestBegin();
+                                      else gameBegin();
+                                  })}));
+}
 
 void ZandrelleDesk::gameBegin() {
     reset();
@@ -1314,12 +1326,10 @@ void ZandrelleDesk::pay(const std::array<int, 4>& amounts, int winner) {
 }
 
 void ZandrelleDesk::addEarnInfo(int seat, int amount) {
-    const std::string key = format("score_%d", seat);
-    eng::Settings& settings = eng::Settings::get();
-    int balance = settings.getIntegerForKey(key, 10000) + amount;
+    int balance = seatCoins(seat) + amount;
     const GameApp* app = GameApp::getInstance();
     if (app && app->shopEnabled && seat == 0 && balance < 0) balance = 0;
-    settings.setIntegerForKey(key, balance);
+    storeSeatCoins(seat, balance);
     if (amount != 0 && !fastMode) startScoreAnimation(seat, amount, 1.2f);
     if (seat == 0) showCoins(balance);
     handEarns[seat] += amount;
@@ -1390,9 +1400,8 @@ void ZandrelleDesk::btnAgainClicked(eng::Ref* sender) {
     GameApp::playEffect("ogg/click.ogg");
     if (!fastMode && liuJu) closeLiuJuAnimation();
     CloseInterstitialCallback(nullptr);
-    const int coins = eng::Settings::get().getIntegerForKey("score_0", 10000);
     const GameApp* app = GameApp::getInstance();
-    if (app && app->shopEnabled && coins <= 0) checkMoney();
+    if (app && app->shopEnabled && seatCoins(0) <= 0) checkMoney();
     else gameBegin();
 }
 

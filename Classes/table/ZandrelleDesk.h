@@ -38,6 +38,16 @@ public:
     void changeLanguage();
     void setStartFan(int minimum);
 
+    // How a game started from the menus begins.
+    enum class GameStart {
+        Rooms,      // a room's: the hand count from 0 and a normal first hand
+        QuickTest,  // the quick test game's: the hand count from 0 and its own first hand
+        Regional,   // a regional rule set's: the hand count kept and a normal hand
+    };
+    // Starts a game 0.8 s from now, for the menu that asks. The table's pending steps and timers
+    // go first, which also ends a pause that back-to-menu left.
+    void startNewGame(eng::Node* menu, GameStart start = GameStart::Rooms);
+
     // ---- winds, hand start, flower pass ----
     void gameBegin();
     // The quick test game's hand start: no animations, seat 0 played by the computer.

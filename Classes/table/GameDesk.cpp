@@ -1,16 +1,17 @@
 #include "table/GameDesk.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "scoring/CNPlayer.h"
 #include "shell/GameApp.h"
 #include "table/ActionPanel.h"
+#include "table/AndroidClasses.h"
 #include "table/GameDice.h"
 #include "table/Indice.h"
 #include "table/Number.h"
 #include "table/OutTips.h"
 #include "table/ScorePanel.h"
+#include "table/SeatCoins.h"
 #include "table/SelectChiPanel.h"
 #include "table/ZandrelleDesk.h"
 #include "tiles/CHI.h"
@@ -23,17 +24,9 @@ eng::Size frameSize() {
     return eng::Director::get().getWinSize();
 }
 
-int scoreSetting(int seat) {
-    char key[16];
-    std::snprintf(key, sizeof key, "score_%d", seat);
-    return eng::Settings::get().getIntegerForKey(key, 10000);
-}
-
-const char* const kAndroidActivity = "com/orvelkin/mahjong/AppActivity";
-
 void callAndroid(const char* method) {
     eng::bridge::StaticMethodInfo info;
-    if (eng::bridge::getStaticMethodInfo(info, kAndroidActivity, method, "()V")) eng::bridge::callStaticVoidMethod(info);
+    if (eng::bridge::getStaticMethodInfo(info, android::kGameActivity, method, "()V")) eng::bridge::callStaticVoidMethod(info);
 }
 
 }  // namespace
@@ -95,7 +88,7 @@ bool GameDesk::init() {
     againMenu->setVisible(false);
     addChild(againMenu);
 
-    eng::log("下家：%d，对家：%d，上家：%d", scoreSetting(1), scoreSetting(2), scoreSetting(3));
+    eng::log("下家：%d，对家：%d，上家：%d", seatCoins(1), seatCoins(2), seatCoins(3));
 
     for (int seat = 0; seat < 4; ++seat) {
         Number* win = Number::create("number_win.png", 12);
@@ -169,7 +162,7 @@ bool GameDesk::init() {
     baseScore = 1;
     robGangPending = false;
     huPending = false;
-    for (int seat = 0; seat < 4; ++seat) playerScores[seat] = scoreSetting(seat);
+    for (int seat = 0; seat < 4; ++seat) playerScores[seat] = seatCoins(seat);
 
     indice = Indice::create();
     addChild(indice);
@@ -540,6 +533,6 @@ void GameDesk::btnAgainClicked(eng::Ref* sender) {
     GameApp::playEffect("ogg/click.ogg");
     auto* desk = dynamic_cast<ZandrelleDesk*>(GameApp::getDesk());
     if (!desk) return;
-    if (eng::Settings::get().getIntegerForKey("score_0", 10000) > 0) desk->gameBegin();
+    if (seatCoins(0) > 0) desk->gameBegin();
     else desk->checkMoney();
 }

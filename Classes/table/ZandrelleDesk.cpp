@@ -10,7 +10,6 @@
 #include "scoring/CNPlayer.h"
 #include "scoring/FanTable.h"
 #include "shell/GameApp.h"
-#include "shell/LanguageCode.h"
 #include "shell/MainScene.h"
 #include "shell/StartLayer.h"
 #include "table/ActionPanel.h"
@@ -19,8 +18,10 @@
 #include "table/GameDice.h"
 #include "table/HandPayment.h"
 #include "table/Indice.h"
+#include "table/LanguageCode.h"
 #include "table/Number.h"
 #include "table/ScorePanel.h"
+#include "table/SeatCoins.h"
 #include "table/SelectChiPanel.h"
 #include "tiles/CHI.h"
 #include "tiles/GANG.h"
@@ -135,6 +136,7 @@ bool ZandrelleDesk::init() {
     for (int seat = 0; seat < 4; ++seat) {
         CNPlayer* player = CNPlayer::create();
         player->seat = seat;
+        player->setSeatHost(this);
         if (seat == 0) {
             player->addActionDelegate(this);
             player->isMan = humanIsMan;
@@ -263,7 +265,7 @@ std::string ZandrelleDesk::roundText() const {
 
 void ZandrelleDesk::cutWindMarkers() {
     const int l = storedLanguage();
-    const bool zh = l == 1 || l == 2;
+    const bool zh = isChinese(l);
     eng::Texture* sheet = eng::TextureCache::get().addImage("feng.png");
     const int cw = sheet->getPixelsWide() / 5;
     const int ch = sheet->getPixelsHigh() / 4;
@@ -276,7 +278,7 @@ void ZandrelleDesk::cutWindMarkers() {
             continue;
         }
         const bool east = wind == TileCode::kEast;
-        const int column = east && l == 1 ? 4 : wind - TileCode::kEast;
+        const int column = east && l == LANGUAGE_ZHT ? 4 : wind - TileCode::kEast;
         const int row = zh ? (east ? 0 : 1) : (east ? 2 : 3);
         marker->setTextureRect(eng::Rect(float(column * cw), float(row * ch), float(cw), float(ch)));
         marker->setVisible(true);
@@ -285,7 +287,7 @@ void ZandrelleDesk::cutWindMarkers() {
 
 void ZandrelleDesk::changeLanguage() {
     const int l = storedLanguage();
-    const bool zh = l == 1 || l == 2;
+    const bool zh = isChinese(l);
     const eng::Size frame = frameSize();
     const float s = uiScale;
 
@@ -310,7 +312,7 @@ void ZandrelleDesk::changeLanguage() {
 
     matchDrawBanner(zh);
     if (zh) {
-        fanLessLabel->setFont(l == 2 ? "FZLanTingHeiS.ttf" : "FZLanTingHeiT.ttf", 80 * s);
+        fanLessLabel->setFont(l == LANGUAGE_ZH ? "FZLanTingHeiS.ttf" : "FZLanTingHeiT.ttf", 80 * s);
         fanLessLabel->setString(format("番值不足%d番，无法胡牌。", startFan));
         baseLabel->setString(format("底分:100   起胡番值:%d", startFan));
     } else {
@@ -336,8 +338,8 @@ void ZandrelleDesk::matchDrawBanner(bool zh) {
 void ZandrelleDesk::writeStatistics(bool gameEnd) {
     const int l = storedLanguage();
     const float s = uiScale;
-    if (l == 1 || l == 2) {
-        gameResultLabel->setFont(l == 2 ? "HYXingKaiJ.ttf" : "HYXingKaiF.ttf", 80 * s);
+    if (isChinese(l)) {
+        gameResultLabel->setFont(l == LANGUAGE_ZH ? "HYXingKaiJ.ttf" : "HYXingKaiF.ttf", 80 * s);
         gameResultLabel->setString(format("胜场:%d  负场:%d  流局:%d\n自摸:%d  放炮:%d  得分:%d", winCount, loseCount,
                                           liuJuCount, ziMoCount, fangPaoCount, totalScore));
     } else {
@@ -354,10 +356,10 @@ void ZandrelleDesk::setStartFan(int minimum) {
     const int l = storedLanguage();
     startFan = minimum;
     const float s = uiScale;
-    const bool zh = l == 1 || l == 2;
+    const bool zh = isChinese(l);
     matchDrawBanner(zh);
     if (zh) {
-        fanLessLabel->setFont(l == 2 ? "HYXingKaiJ.ttf" : "HYXingKaiF.ttf", 80 * s);
+        fanLessLabel->setFont(l == LANGUAGE_ZH ? "HYXingKaiJ.ttf" : "HYXingKaiF.ttf", 80 * s);
         fanLessLabel->setString(format("番值不足%d番，无法胡牌。", minimum));
     } else {
         fanLessLabel->setFont("MaiandraGD.ttf", 60 * s);
@@ -390,6 +392,17 @@ void ZandrelleDesk::voice(const Player* player, const std::string& word) {
 }
 
 // ---------------------------------------------------------------- hand start and flowers
+
+void ZandrelleDesk::startNewGame(eng::Node* menu, GameStart start) {
+    requestInterstitialCallback(menu);
+    stopAllActions();
+    unscheduleAllCallbacks();
+    if (start != GameStart::Regional) handCount = 0;
+    runAction(eng::act::sequence({eng::act::delay(0.8f), eng::act::call([this, start] {
+                                      if (start == GameStart::QuickTest) gameTestBegin();
+                                      else gameBegin();
+                                  })}));
+}
 
 void ZandrelleDesk::gameBegin() {
     reset();
@@ -781,6 +794,16 @@ eng::Vec2 ZandrelleDesk::pileSlot(int seat, int n) const {
         return {float(int(W / 2 - 380 * s - 20 * s - (5 * sw) / 2)), float(int(H / 2 + a + (9 * p) / 2 - sh / 2) - (n - 13) * p)};
     }
 }
+
+bool ZandrelleDesk::placesTilesAtOnce() const { return fastMode; }
+bool ZandrelleDesk::showsAllHands() const { return showAllHands; }
+bool ZandrelleDesk::isHumansTurn() const { return currentSeat == 0; }
+
+bool ZandrelleDesk::waitsForHumansDiscard() const {
+    return !gameStopped && currentSeat == 0 && humanCanOut && !(actionPanel && actionPanel->isShown);
+}
+
+void ZandrelleDesk::playSeatSound(const char* file) { GameApp::playEffect(file); }
 
 void ZandrelleDesk::playerOutSparrow(Player* player, Sparrow* tile) {
     if (gameStopped) return;
@@ -1272,12 +1295,10 @@ void ZandrelleDesk::pay(const std::array<int, 4>& amounts, int winner) {
 }
 
 void ZandrelleDesk::addEarnInfo(int seat, int amount) {
-    const std::string key = format("score_%d", seat);
-    eng::Settings& settings = eng::Settings::get();
-    int balance = settings.getIntegerForKey(key, 10000) + amount;
+    int balance = seatCoins(seat) + amount;
     const GameApp* app = GameApp::getInstance();
     if (app && app->shopEnabled && seat == 0 && balance < 0) balance = 0;
-    settings.setIntegerForKey(key, balance);
+    storeSeatCoins(seat, balance);
     if (amount != 0 && !fastMode) startScoreAnimation(seat, amount, 1.2f);
     if (seat == 0) showCoins(balance);
     handEarns[seat] += amount;
@@ -1348,9 +1369,8 @@ void ZandrelleDesk::btnAgainClicked(eng::Ref* sender) {
     GameApp::playEffect("ogg/click.ogg");
     if (!fastMode && liuJu) closeLiuJuAnimation();
     CloseInterstitialCallback(nullptr);
-    const int coins = eng::Settings::get().getIntegerForKey("score_0", 10000);
     const GameApp* app = GameApp::getInstance();
-    if (app && app->shopEnabled && coins <= 0) checkMoney();
+    if (app && app->shopEnabled && seatCoins(0) <= 0) checkMoney();
     else gameBegin();
 }
 

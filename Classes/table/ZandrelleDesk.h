@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "table/GameDesk.h"
+#include "tiles/SeatHost.h"
 
 class CNAI;
 class CNOutTips;
@@ -16,7 +17,7 @@ struct ClaimOutcome;
 // offers, claim execution and the human's claim buttons, the computer discard search on a worker
 // thread, wins, payments and the end of a hand. Every step of a hand ends by running a sequence
 // (a delay, then the next step) on the table or on a moving tile.
-class ZandrelleDesk : public GameDesk {
+class ZandrelleDesk : public GameDesk, public SeatHost {
 public:
     // Tags of the sequences the table runs on itself: the pending turn step (at most one while a
     // hand runs) and the timed banners. A reset stops both without ending a pause of the table.
@@ -29,8 +30,25 @@ public:
     ~ZandrelleDesk() override;
     bool init() override;
 
+    // ---- what its players ask of it ----
+    bool placesTilesAtOnce() const override;
+    bool showsAllHands() const override;
+    bool isHumansTurn() const override;
+    bool waitsForHumansDiscard() const override;
+    void playSeatSound(const char* file) override;
+
     void changeLanguage();
     void setStartFan(int minimum);
+
+    // How a game started from the menus begins.
+    enum class GameStart {
+        Rooms,      // a room's: the hand count from 0 and a normal first hand
+        QuickTest,  // the quick test game's: the hand count from 0 and its own first hand
+        Regional,   // a regional rule set's: the hand count kept and a normal hand
+    };
+    // Starts a game 0.8 s from now, for the menu that asks. The table's pending steps and timers
+    // go first, which also ends a pause that back-to-menu left.
+    void startNewGame(eng::Node* menu, GameStart start = GameStart::Rooms);
 
     // ---- winds, hand start, flower pass ----
     void gameBegin();
@@ -51,7 +69,7 @@ public:
     void startGame();
     void moSparrow(Player* player, Sparrow* tile);
     void afterMo(eng::Node* sender);
-    void playerOutSparrow(Player* player, Sparrow* tile);
+    void playerOutSparrow(Player* player, Sparrow* tile) override;
     void playerAutoOutMo();
     void afterOut(eng::Node* sender);
     void afterChi(eng::Node* sender);

@@ -804,7 +804,7 @@ bool ZandrelleDesk::waitsForHumansDiscard() const {
     return !gameStopped && currentSeat == 0 && humanCanOut && !(actionPanel && actionPanel->isShown);
 }
 
-void ZandrelleDesk::playSeatSound(const char* file) { GameApp::playEffect(file); }
+void ZandrelleDesk::playSeatSound(const char* file) { playSound(file); }
 
 void ZandrelleDesk::playerOutSparrow(Player* player, Sparrow* tile) {
     if (gameStopped) return;

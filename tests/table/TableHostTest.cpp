@@ -52,15 +52,15 @@ struct HostedTable {
     int adsShown = 0;
 };
 
-// The table asks its host for the sounds and the coin counter and plays nothing itself.
+// The table asks its host for the sounds (its players' too) and the coin counter and plays
+// nothing itself.
 TEST(TableHost, SoundsAndTheCoinCounterGoThroughTheHost) {
     RecordingHost host;
     HostedTable hosted(&host);
     hosted.play(3);
-    for (const char* file : {"ogg/GAME_START.ogg", "ogg/dice.ogg", "ogg/send.ogg"}) {
+    EXPECT_TRUE(eng::Sound::get().journal().empty());
+    for (const char* file : {"ogg/GAME_START.ogg", "ogg/dice.ogg", "ogg/shuffle.ogg", "ogg/send.ogg"})
         EXPECT_TRUE(holds(host.sounds, file)) << file;
-        EXPECT_FALSE(holds(eng::Sound::get().journal(), file)) << file;
-    }
     ASSERT_FALSE(host.shownCoins.empty()) << "seat 0 pays or is paid in every hand won";
     EXPECT_EQ(host.shownCoins.back(), seatCoins(0));
 }
@@ -69,8 +69,7 @@ TEST(TableHost, SoundsAndTheCoinCounterGoThroughTheHost) {
 TEST(TableHost, ATableWithoutHostPlaysSilently) {
     HostedTable hosted(nullptr);
     hosted.play(3);
-    for (const char* file : {"ogg/GAME_START.ogg", "ogg/dice.ogg", "ogg/send.ogg"})
-        EXPECT_FALSE(holds(eng::Sound::get().journal(), file)) << file;
+    EXPECT_TRUE(eng::Sound::get().journal().empty());
 }
 
 // Out of shop mode the advert shows after every hand and the pacing count stays; in shop mode

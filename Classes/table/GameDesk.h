@@ -1,6 +1,7 @@
 #pragma once
 #include "eng/Engine.h"
 #include "scoring/WinSituation.h"
+#include "table/Wall.h"
 
 class Sparrow;
 class Player;
@@ -13,6 +14,7 @@ class GameDice;
 class Indice;
 class Number;
 class OutTips;
+class TableHost;
 
 // The table's base layer: the 144 tiles, the wall and its index table, dealing, the discard rows,
 // the dice, the coin-change numbers, the turn indicators and the table's flags. The Guobiao
@@ -67,6 +69,12 @@ public:
     // The base again button (its menu is replaced by the Guobiao table's before it shows).
     void btnAgainClicked(eng::Ref* sender);
 
+    // An effect through the host; none without one.
+    void playSound(const char* file) const;
+    // The application, handed down by the scene that holds the table; null for a table off the
+    // application, which plays no sound, shows no coin counter and has no shop.
+    TableHost* host = nullptr;
+
     eng::RefVector<Sparrow> deskSparrows;  // index = wall position
     eng::RefVector<CNPlayer> players;      // index = seat
     eng::RefVector<Sparrow> outSparrows[4];  // discard piles by seat, in discard order
@@ -89,7 +97,7 @@ public:
     SelectChiPanel* selectChiPanel = nullptr;
     Sparrow* lastOutSparrow = nullptr;
     Sparrow* winTile = nullptr;
-    int deskIndex[72][2] = {};
+    Wall deskIndex;  // the wall index table: stacks in draw order, all taken until the break
     Indice* indice = nullptr;
     int voiceBase = 0;
     eng::RefVector<eng::RefString> voicePrefixes;

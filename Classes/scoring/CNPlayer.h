@@ -155,9 +155,10 @@ private:
     // one log line.
     bool holdsOnlyTiles(const char* caller, const Sparrow* extra, const TileCounts& counts) const;
     // getSparrowType and getFan once the hand is known to hold only tiles, given the hand and
-    // the winning tile as counts.
+    // the winning tile as counts. The evaluation right after a decomposition takes the records
+    // it wrote (decomposed) instead of reading them from types.
     void decompose(TileCounts counts);
-    void evaluate(const TileCounts& counts);
+    void evaluate(const TileCounts& counts, bool decomposed);
     // The snapshot the pattern tests read: the one taken for the evaluation under way, or one
     // taken afresh for a test called on its own.
     const ScoringHand& scoringHand();

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "eng/Engine.h"
+#include "tiles/TileList.h"
 
 class Sparrow;
 class CHI;
@@ -62,7 +63,7 @@ public:
     float getHandPos(int k) const;
     void adjustActions();
 
-    eng::RefVector<Sparrow> hand;
+    TileList hand;  // the standing tiles, with their codes
     eng::RefVector<Sparrow> discards;
     eng::RefVector<CHI> chiArray;
     eng::RefVector<PENG> pengArray;

@@ -451,9 +451,10 @@ void setFirst(eng::RefVector<Record>& to, Record* const* from, size_t n) {
     keepFirst(to, n);
 }
 
+// Written only where they differ: a record filled again with the same tiles stays clean.
 template <class Record>
 void setTiles(Record* r, Sparrow* a, Sparrow* b, Sparrow* c) {
-    r->first = a, r->second = b, r->third = c;
+    if (r->first != a || r->second != b || r->third != c) r->first = a, r->second = b, r->third = c;
 }
 
 // Copies of the melds on the same tiles, in the order given.
@@ -462,7 +463,8 @@ void copyMelds(eng::RefVector<Record>& to, const std::vector<Record*>& from) {
     for (size_t i = 0; i < from.size(); ++i) {
         Record* copy = recordAt(to, i);
         setTiles(copy, from[i]->first, from[i]->second, from[i]->third);
-        if constexpr (std::is_same_v<Record, GANG>) copy->fourth = from[i]->fourth;
+        if constexpr (std::is_same_v<Record, GANG>)
+            if (copy->fourth != from[i]->fourth) copy->fourth = from[i]->fourth;
     }
     keepFirst(to, from.size());
 }

@@ -165,7 +165,8 @@ private:
     // The hand plus one tile, by code.
     TileCounts countWithTile(Sparrow* s) const;
 
-    ScoringHand scoringHand_;                    // for the tests called on their own
+    // What a scoring reads first, together; the snapshot for a test called on its own last.
     const ScoringHand* evaluating_ = nullptr;    // the evaluation's snapshot while it runs
     eng::RefVector<TypeContainer> madeRecords_;  // every record decompositions made, for reuse
+    ScoringHand scoringHand_;                    // for the tests called on their own
 };

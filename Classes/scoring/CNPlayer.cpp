@@ -703,7 +703,7 @@ bool CNPlayer::isQiangGangHe() {
     if (!desk) return false;
     for (size_t i = 0; i < desk->players.size(); ++i) {
         const CNPlayer* other = desk->players[i];
-        if (static_cast<int>(i) != seat && other->isAfterGang && other->gangKind == 3) return true;
+        if (static_cast<int>(i) != seat && other->isAfterGang && other->gangKind == KONG_ADDED) return true;
     }
     return false;
 }

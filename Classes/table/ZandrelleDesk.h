@@ -165,8 +165,6 @@ private:
     // asks for); false when none was made.
     bool takeClaim(const ClaimOutcome& outcome, Sparrow* discard);
     void abandonSearch();
-    // The wall tile at a position from the index table, or null (and a log line) for -1.
-    Sparrow* wallTile(int position);
     // The start menu's coin counter shows seat 0's balance (once the start menu exists).
     void showCoins(int coins);
     void voice(const Player* player, const std::string& word);

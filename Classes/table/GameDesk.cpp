@@ -441,6 +441,12 @@ Sparrow* GameDesk::wallTile(int position) {
     return deskSparrows[size_t(position)];
 }
 
+int GameDesk::wallCount() const { return remainCount; }
+
+const eng::RefVector<CNPlayer>& GameDesk::seatedPlayers() const { return players; }
+
+const eng::RefVector<Sparrow>& GameDesk::discardPile(int seat) const { return outSparrows[seat]; }
+
 // ---------------------------------------------------------------- discards and claims
 
 void GameDesk::orderOutSparrow() {

@@ -14,6 +14,7 @@
 #include "shell/StartLayer.h"
 #include "table/ActionPanel.h"
 #include "table/CNOutTips.h"
+#include "table/ClaimOrder.h"
 #include "table/GameDice.h"
 #include "table/HandPayment.h"
 #include "table/Indice.h"
@@ -63,6 +64,42 @@ std::string tileWord(const Sparrow* tile) {
     const int k = tile->code - TileCode::kWhite;
     return k >= 0 && k < 7 ? kHonours[k] : "";
 }
+
+// The seats' tests and brains on one discard, as the claim order asks them.
+class DiscardAnswers final : public ClaimAnswers {
+public:
+    DiscardAnswers(const eng::RefVector<CNPlayer>& players, Sparrow* discard, int minimum)
+        : players_(players), discard_(discard), minimum_(minimum) {}
+
+    bool allows(int seat, Claim claim) override {
+        CNPlayer* player = players_[size_t(seat)];
+        switch (claim) {
+        case Claim::Win: return player->canHu(discard_);
+        case Claim::Kong: return player->canGang(discard_);
+        case Claim::Pung: return player->canPeng(discard_);
+        case Claim::Chow: return player->canChi(discard_);
+        case Claim::Pass: break;
+        }
+        return false;
+    }
+    bool reachesMinimum(int seat) override { return players_[size_t(seat)]->isEnoughFan(discard_, minimum_); }
+    bool wants(int seat, Claim claim) override {
+        CNPlayer* player = players_[size_t(seat)];
+        switch (claim) {
+        case Claim::Kong: return player->isGang(discard_);
+        case Claim::Pung: return player->isPeng(discard_);
+        case Claim::Chow: return player->isChi(discard_);
+        case Claim::Win: return true;
+        case Claim::Pass: break;
+        }
+        return false;
+    }
+
+private:
+    const eng::RefVector<CNPlayer>& players_;
+    Sparrow* discard_;
+    int minimum_;
+};
 
 }  // namespace
 
@@ -582,10 +619,11 @@ void ZandrelleDesk::orderPlayerSparrow() {
 
 // ---------------------------------------------------------------- turn engine
 
-void ZandrelleDesk::showClaimOptions(const std::vector<std::string>& options, Sparrow* tile) {
-    std::vector<std::string> list = options;
-    list.emplace_back("guo");
-    actionPanel->loadBtns(list, tile);
+void ZandrelleDesk::showClaimOptions(const std::vector<Claim>& options, Sparrow* tile) {
+    std::vector<std::string> words;
+    for (Claim claim : options) words.emplace_back(claimWord(claim));
+    words.emplace_back(claimWord(Claim::Pass));
+    actionPanel->loadBtns(words, tile);
     buttonLock = false;
     actionPanel->show();
 }
@@ -594,7 +632,7 @@ void ZandrelleDesk::humanTurnOffer(bool firstTurn) {
     CNPlayer* human = players[0];
     Sparrow* d = human->drawnSparrow;
     humanCanOut = true;
-    std::vector<std::string> options;
+    std::vector<Claim> options;
     Sparrow* kongTile = nullptr;
     if (remainCount > 0) {
         if (human->canGang(d)) {
@@ -607,10 +645,10 @@ void ZandrelleDesk::humanTurnOffer(bool firstTurn) {
                 }
             }
         }
-        if (kongTile) options.emplace_back("gang");
+        if (kongTile) options.push_back(Claim::Kong);
     }
     if (human->canHu(d)) {
-        if (human->isEnoughFan(d, startFan)) options.emplace_back("hu");
+        if (human->isEnoughFan(d, startFan)) options.push_back(Claim::Win);
         else startFanLessAnimation();
     }
     if (!options.empty()) showClaimOptions(options, kongTile ? kongTile : d);
@@ -620,7 +658,7 @@ void ZandrelleDesk::humanTurnOffer(bool firstTurn) {
     const float discardDelay = firstTurn ? 0.4f : 0.02f;
     if (options.empty()) {
         after(discardDelay, &ZandrelleDesk::playerAutoOutSparrow);
-    } else if (options.front() == "hu") {
+    } else if (options.front() == Claim::Win) {
         btnHuClicked(nullptr);
     } else if (firstTurn || human->isGang(kongTile)) {
         btnGangClicked(nullptr);
@@ -815,72 +853,11 @@ void ZandrelleDesk::afterOut(eng::Node* sender) {
     if (gameStopped) return;
     humanCanOut = false;
     Sparrow* L = lastOutSparrow;
-    std::vector<std::string> options;
-    const int discarder = currentSeat;
-
-    if (remainCount <= 0) {
-        for (int k = 1; k <= 3; ++k) {
-            CNPlayer* player = players[size_t((discarder + k) % 4)];
-            if (!player->canHu(L)) continue;
-            if (player->isEnoughFan(L, startFan)) {
-                huSparrow(player, L);
-                return;
-            }
-            if (player->seat == 0) startFanLessAnimation();
-        }
-    } else {
-        for (int k = 1; k <= 3; ++k) {
-            CNPlayer* player = players[size_t((discarder + k) % 4)];
-            if (!player->canHu(L)) continue;
-            const bool human = player->seat == 0 && !autoPlay;
-            if (player->isEnoughFan(L, startFan)) {
-                if (human) {
-                    options.emplace_back("hu");
-                    break;
-                }
-                huSparrow(player, L);
-                return;
-            }
-            if (player->seat == 0) startFanLessAnimation();
-        }
-        for (int k = 1; k <= 3; ++k) {
-            CNPlayer* player = players[size_t((discarder + k) % 4)];
-            const bool human = player->seat == 0 && !autoPlay;
-            if (player->canGang(L) && remainCount > 0) {
-                if (human) {
-                    options.emplace_back("gang");
-                } else if (options.empty() && player->isGang(L)) {
-                    gangSparrow(player, L);
-                    return;
-                }
-            }
-            if (player->canPeng(L)) {
-                if (human) {
-                    options.emplace_back("peng");
-                    break;
-                }
-                if (options.empty() && player->isPeng(L)) {
-                    pengSparrow(player, L);
-                    return;
-                }
-            }
-        }
-        CNPlayer* next = players[size_t((discarder + 1) % 4)];
-        if (next->canChi(L)) {
-            if (next->seat == 0 && !autoPlay) {
-                options.emplace_back("chi");
-            } else if (options.empty() && next->isChi(L)) {
-                const std::vector<Sparrow*> pair = next->getChiSparrow(L);
-                if (pair.size() == 2) {
-                    chiSparrow(next, L, pair[0], pair[1]);
-                    return;
-                }
-            }
-        }
-    }
-
-    if (!options.empty()) {
-        showClaimOptions(options, L);
+    DiscardAnswers answers(players, L, startFan);
+    const ClaimOutcome offer = ClaimOrder::onDiscard({currentSeat, remainCount <= 0, !autoPlay}, answers);
+    if (takeClaim(offer, L)) return;
+    if (!offer.options.empty()) {
+        showClaimOptions(offer.options, L);
         return;
     }
     currentSeat = (currentSeat + 1) % 4;
@@ -890,6 +867,25 @@ void ZandrelleDesk::afterOut(eng::Node* sender) {
         return;
     }
     moSparrow(players[size_t(currentSeat)], wallTile(getDeskNextIndex()));
+}
+
+bool ZandrelleDesk::takeClaim(const ClaimOutcome& outcome, Sparrow* discard) {
+    if (outcome.fanLess) startFanLessAnimation();
+    if (outcome.claim == Claim::Pass) return false;
+    CNPlayer* player = players[size_t(outcome.seat)];
+    switch (outcome.claim) {
+    case Claim::Win: huSparrow(player, discard); break;
+    case Claim::Kong: gangSparrow(player, discard); break;
+    case Claim::Pung: pengSparrow(player, discard); break;
+    case Claim::Chow: {
+        const std::vector<Sparrow*> pair = player->getChiSparrow(discard);
+        if (pair.size() != 2) return false;
+        chiSparrow(player, discard, pair[0], pair[1]);
+        break;
+    }
+    case Claim::Pass: break;
+    }
+    return true;
 }
 
 void ZandrelleDesk::afterChi(eng::Node* sender) {
@@ -1149,34 +1145,6 @@ void ZandrelleDesk::btnChiClicked(eng::Ref* sender) {
     actionPanel->unshow();
 }
 
-bool ZandrelleDesk::secondChance(Sparrow* L) {
-    for (int k = 1; k <= 3; ++k) {
-        const int seat = (currentSeat + k) % 4;
-        if (seat == 0) continue;
-        CNPlayer* player = players[size_t(seat)];
-        if (player->canHu(L) && player->isEnoughFan(L, startFan)) {
-            huSparrow(player, L);
-            return true;
-        }
-    }
-    for (int k = 1; k <= 3; ++k) {
-        const int seat = (currentSeat + k) % 4;
-        if (seat == 0) continue;
-        CNPlayer* player = players[size_t(seat)];
-        if (player->canGang(L)) {
-            if (!player->isGang(L)) return false;
-            gangSparrow(player, L);
-            return true;
-        }
-        if (player->canPeng(L)) {
-            if (!player->isPeng(L)) return false;
-            pengSparrow(player, L);
-            return true;
-        }
-    }
-    return false;
-}
-
 void ZandrelleDesk::btnGuoClicked(eng::Ref* sender) {
     if (gameStopped || buttonLock) return;
     buttonLock = true;
@@ -1187,7 +1155,8 @@ void ZandrelleDesk::btnGuoClicked(eng::Ref* sender) {
         gameOver();
         return;
     }
-    if (secondChance(lastOutSparrow)) return;
+    DiscardAnswers answers(players, lastOutSparrow, startFan);
+    if (takeClaim(ClaimOrder::afterPass(currentSeat, answers), lastOutSparrow)) return;
     currentSeat = (currentSeat + 1) % 4;
     moSparrow(players[size_t(currentSeat)], wallTile(getDeskNextIndex()));
 }

@@ -10,6 +10,8 @@
 
 class CNAI;
 class CNOutTips;
+enum class Claim;
+struct ClaimOutcome;
 
 // The Guobiao table: winds and hand start, the flower pass, the turn engine with its claim
 // offers, claim execution and the human's claim buttons, the computer discard search on a worker
@@ -158,8 +160,10 @@ private:
     // The human's own turn: kong and win on the claim bar; the first turn of a hand and a draw
     // differ only in the quick test game's answer.
     void humanTurnOffer(bool firstTurn);
-    void showClaimOptions(const std::vector<std::string>& options, Sparrow* tile);
-    bool secondChance(Sparrow* discard);
+    void showClaimOptions(const std::vector<Claim>& options, Sparrow* tile);
+    // Makes the claim the claim order chose on the discard (after the not-enough-fan banner it
+    // asks for); false when none was made.
+    bool takeClaim(const ClaimOutcome& outcome, Sparrow* discard);
     void abandonSearch();
     // The wall tile at a position from the index table, or null (and a log line) for -1.
     Sparrow* wallTile(int position);

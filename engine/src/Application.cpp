@@ -1,10 +1,12 @@
 #include "eng/Application.h"
 
+#include <signal.h>
 #include <unistd.h>
 
 #include <SDL.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 
@@ -135,6 +137,33 @@ void runWindowFrames(Application& app, SdlBackend& window, int frames) {
         else if (wait < -director.getAnimationInterval()) deadline = now();
     }
 }
+
+// A headless run told to stop (SIGTERM, as at a shutdown, or SIGINT) ends after its current
+// frame and closes like one that ran out of frames; the window's run gets the same signals from
+// SDL as a quit event.
+volatile std::sig_atomic_t g_stopSignal = 0;
+
+class StopSignals {
+public:
+    StopSignals() {
+        g_stopSignal = 0;
+        struct sigaction action{};
+        action.sa_handler = [](int) { g_stopSignal = 1; };
+        sigemptyset(&action.sa_mask);
+        sigaction(SIGTERM, &action, &term_);
+        sigaction(SIGINT, &action, &interrupt_);
+    }
+    ~StopSignals() {
+        sigaction(SIGTERM, &term_, nullptr);
+        sigaction(SIGINT, &interrupt_, nullptr);
+    }
+    StopSignals(const StopSignals&) = delete;
+    StopSignals& operator=(const StopSignals&) = delete;
+    bool received() const { return g_stopSignal != 0; }
+
+private:
+    struct sigaction term_{}, interrupt_{};
+};
 
 void shutDown() {
     Director::get().reset();
@@ -296,7 +325,8 @@ int Application::run(const RunOptions& options) {
             // Headless runs have no clock of their own: fixed steps, as fast as they go. A quick
             // game runs until it quits.
             const int frames = options.frames > 0 ? options.frames : options.quickGameHands > 0 ? 0 : 1;
-            for (int i = 0; (frames == 0 || i < frames) && !quitRequested_; ++i)
+            const StopSignals stop;
+            for (int i = 0; (frames == 0 || i < frames) && !quitRequested_ && !stop.received(); ++i)
                 director.mainLoop(static_cast<float>(director.getAnimationInterval()));
         }
         if (!options.screenshotPath.empty() &&

@@ -197,6 +197,23 @@ TEST_F(DesktopRun, ASecondCopyDoesNotStartWhileTheGameRuns) {
     EXPECT_EQ(std::string((std::istreambuf_iterator<char>(after)), std::istreambuf_iterator<char>()), stored);
 }
 
+// A screenshot that does not reach its file whole is a failed run, said in one line.
+TEST_F(DesktopRun, AScreenshotThatCannotBeWrittenFailsTheRun) {
+    for (const std::string& path : {std::string("/dev/full"), dir.path()}) {
+        SCOPED_TRACE(path);
+        const int status = run("env -u DISPLAY", "--headless --size 480x270 --frames 2 --screenshot '" + path + "'");
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 1);
+        std::ifstream out(dir.file("out.log"));
+        std::string line, said;
+        int lines = 0;
+        while (std::getline(out, line))
+            if (line.find("screenshot") != std::string::npos) said = line, ++lines;
+        EXPECT_EQ(lines, 1) << said;
+        EXPECT_NE(said.find(path), std::string::npos) << said;
+    }
+}
+
 TEST_F(DesktopRun, RunsHeadlessWithoutADisplay) {
     const std::string shot = dir.file("headless.png");
     ASSERT_EQ(run("env -u DISPLAY", "--headless --size 480x270 --frames 3 --screenshot '" + shot + "'"), 0);

@@ -7,7 +7,10 @@
 // path is followed, so saves reach the file it points to. One process at a time owns the file
 // (a lock beside it, held until another file is opened or the process ends); another one reads
 // it but saves nothing. File format: a header line, one "key = int:12" or "key = bool:true" line
-// per key, and a closing "end" line (so a cut-off file is recognised).
+// per key, and a closing "end" line (so a cut-off file is recognised). Lines hold printable ASCII
+// only: any other byte (a NUL, a control character) makes the file damaged; CR LF line ends and a
+// UTF-8 byte-order mark, as an editor on another system may leave, read as the plain form. A save
+// keeps the mode of the file it replaces.
 #include <map>
 #include <string>
 

@@ -155,12 +155,11 @@ Settings& Settings::get() {
     return settings;
 }
 
-std::string Settings::defaultPath() {
-    if (const char* p = std::getenv("ZANDRELLE_SETTINGS"); p && *p) return p;
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/zandrelle/settings.txt";
+std::string Settings::userDataPath(const std::string& folder, const std::string& file) {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/" + folder + "/" + file;
     if (const char* home = std::getenv("HOME"); home && *home)
-        return std::string(home) + "/.local/share/zandrelle/settings.txt";
-    return "settings.txt";
+        return std::string(home) + "/.local/share/" + folder + "/" + file;
+    return file;
 }
 
 void Settings::open(const std::string& path) {
@@ -222,8 +221,12 @@ void Settings::keepUntouched(const std::string& why) {
     log("settings: %s %s; using the defaults, and nothing will be saved over it", path_.c_str(), why.c_str());
 }
 
+// Nobody named a file: the values last as long as the process, and no file is guessed at.
 void Settings::ensureOpen() {
-    if (!opened_) open(defaultPath());
+    if (opened_) return;
+    opened_ = true;
+    writeBlocked_ = true;
+    log("settings: no file was opened; the values last only while the program runs");
 }
 
 void Settings::load() {

@@ -205,7 +205,7 @@ TEST_F(EngineSettingsTest, AKeyWithBytesTheFileCannotHoldIsNotStored) {
     Settings& s = Settings::get();
     s.open(path);
     s.setIntegerForKey("score_0", 5);
-    for (const std::string key : {std::string("a\nb"), "a\0b"s, std::string("\xE5\x90\x8D"),
+    for (const std::string& key : {std::string("a\nb"), "a\0b"s, std::string("\xE5\x90\x8D"),
                                   std::string("a\tb"), std::string("a = b")}) {
         clearLogJournal();
         s.setIntegerForKey(key, 1);
@@ -361,30 +361,6 @@ TEST_F(EngineSettingsTest, ASymbolicLinkIsSavedThroughToItsTarget) {
         EXPECT_TRUE(temporaries(dir).empty());
         EXPECT_TRUE(temporaries(kept).empty());
     }
-}
-
-TEST_F(EngineSettingsTest, DefaultPathFollowsTheEnvironment) {
-    const char* savedS = std::getenv("ZANDRELLE_SETTINGS");
-    const char* savedX = std::getenv("XDG_DATA_HOME");
-    const char* savedH = std::getenv("HOME");
-    const std::string keepS = savedS ? savedS : "", keepX = savedX ? savedX : "", keepH = savedH ? savedH : "";
-    ::unsetenv("ZANDRELLE_SETTINGS");
-    ::setenv("XDG_DATA_HOME", "/x/data", 1);
-    EXPECT_EQ(Settings::defaultPath(), "/x/data/zandrelle/settings.txt");
-    ::unsetenv("XDG_DATA_HOME");
-    ::setenv("HOME", "/home/p", 1);
-    EXPECT_EQ(Settings::defaultPath(), "/home/p/.local/share/zandrelle/settings.txt");
-    ::setenv("ZANDRELLE_SETTINGS", "/tmp/s.txt", 1);
-    EXPECT_EQ(Settings::defaultPath(), "/tmp/s.txt");
-    auto restore = [](const char* name, const char* saved, const std::string& value) {
-        if (saved)
-            ::setenv(name, value.c_str(), 1);
-        else
-            ::unsetenv(name);
-    };
-    restore("ZANDRELLE_SETTINGS", savedS, keepS);
-    restore("XDG_DATA_HOME", savedX, keepX);
-    restore("HOME", savedH, keepH);
 }
 
 // A child writes ever larger coin counts and reports each finished write through shared memory;

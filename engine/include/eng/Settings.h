@@ -19,11 +19,12 @@ namespace eng {
 class Settings {
 public:
     static Settings& get();
-    // Points the store at a file (tests and the --settings flag). Reads it at once.
+    // Points the store at a file and reads it at once. Before any file is opened the store keeps
+    // its values in memory only.
     void open(const std::string& path);
-    // The default file: $ZANDRELLE_SETTINGS, else $XDG_DATA_HOME/zandrelle/settings.txt, else
-    // ~/.local/share/zandrelle/settings.txt.
-    static std::string defaultPath();
+    // Where a program keeps a data file of its own: $XDG_DATA_HOME/folder/file, else
+    // ~/.local/share/folder/file, else file in the working directory.
+    static std::string userDataPath(const std::string& folder, const std::string& file);
     const std::string& path() const { return path_; }
 
     int getIntegerForKey(const std::string& key, int defaultValue = 0);

@@ -54,7 +54,9 @@ void SdlRenderBackend::detachRenderer() { canvas_.reset(); }
 
 Texture* SdlRenderBackend::loadTexture(const std::string& fullPath) {
     if (!canvas_) return nullptr;
-    SDL_Surface* surface = IMG_Load(fullPath.c_str());
+    std::string bytes, why;
+    if (!readRegularFile(fullPath, bytes, why)) return nullptr;
+    SDL_Surface* surface = IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
     if (!surface) return nullptr;
     Texture* texture = canvas_->makeTexture(surface, fullPath, false);
     SDL_FreeSurface(surface);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <map>
 #include <thread>
 
@@ -10,6 +9,7 @@
 #include "support/HandParse.h"
 #include "table/ActionPanel.h"
 #include "table/ScorePanel.h"
+#include "table/SeatCoins.h"
 #include "table/SelectChiPanel.h"
 #include "table/ZandrelleDesk.h"
 #include "tiles/CHI.h"
@@ -18,12 +18,6 @@
 #include "tiles/Sparrow.h"
 
 namespace {
-
-int coinsOf(int seat) {
-    char key[16];
-    std::snprintf(key, sizeof key, "score_%d", seat);
-    return eng::Settings::get().getIntegerForKey(key, 10000);
-}
 
 eng::Vec2 worldCentre(const eng::Node* node) {
     const eng::Node* parent = node->getParent();
@@ -46,16 +40,12 @@ std::string optionOf(const eng::MenuItemImage* button) {
 
 TableDriver::TableDriver(HeadlessTable& t) : table(t) {
     table.app.gameKind = 4;
-    for (int seat = 0; seat < 4; ++seat) coinTotal_ += coinsOf(seat);
+    for (int seat = 0; seat < 4; ++seat) coinTotal_ += seatCoins(seat);
 }
 
 void TableDriver::chooseRoom(int minimum) {
-    ZandrelleDesk* desk = table.desk;
-    desk->setStartFan(minimum);
-    desk->stopAllActions();
-    desk->unscheduleAllCallbacks();
-    desk->handCount = 0;
-    desk->runAction(eng::act::sequence({eng::act::delay(0.8f), eng::act::call([desk] { desk->gameBegin(); })}));
+    table.desk->setStartFan(minimum);
+    table.desk->startNewGame(nullptr);
 }
 
 void TableDriver::stackHand(const Stack& stack) {
@@ -333,7 +323,7 @@ std::vector<std::string> TableDriver::checkCoins() const {
     int earned = 0, total = 0;
     for (int seat = 0; seat < 4; ++seat) {
         earned += table.desk->handEarns[seat];
-        total += coinsOf(seat);
+        total += seatCoins(seat);
     }
     if (earned != 0) problems.push_back("the hand's coin changes sum to " + std::to_string(earned));
     if (total != coinTotal_) problems.push_back("the four balances sum to " + std::to_string(total));

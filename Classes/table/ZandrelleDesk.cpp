@@ -112,6 +112,7 @@ ZandrelleDesk::ZandrelleDesk() = default;
 
 ZandrelleDesk::~ZandrelleDesk() {
     abandonSearch();
+    for (CNPlayer* player : players) player->situation = nullptr;
     for (CNAI* brain : brains) brain->release();
     brains.clear();
 }
@@ -138,6 +139,7 @@ bool ZandrelleDesk::init() {
         CNPlayer* player = CNPlayer::create();
         player->seat = seat;
         player->setSeatHost(this);
+        player->situation = this;
         if (seat == 0) {
             player->addActionDelegate(this);
             player->isMan = humanIsMan;

@@ -112,6 +112,7 @@ ZandrelleDesk::ZandrelleDesk() = default;
 
 ZandrelleDesk::~ZandrelleDesk() {
     abandonSearch();
+    for (CNPlayer* player : players) player->situation = nullptr;
     for (CNAI* brain : brains) brain->release();
     brains.clear();
 }
@@ -138,6 +139,7 @@ bool ZandrelleDesk::init() {
         CNPlayer* player = CNPlayer::create();
         player->seat = seat;
         player->setSeatHost(this);
+        player->situation = this;
         if (seat == 0) {
             player->addActionDelegate(this);
             player->isMan = humanIsMan;
@@ -681,14 +683,6 @@ void ZandrelleDesk::startGame() {
         after(0.4f, &ZandrelleDesk::playerAutoOutSparrow);
     }
     if (!fastMode && !gameStopped) schedule("outIndicator", [this](float elapsed) { outIndicator(elapsed); }, 1.0f);
-}
-
-Sparrow* ZandrelleDesk::wallTile(int position) {
-    if (position < 0 || position >= int(deskSparrows.size())) {
-        eng::log("牌墙中没有牌了");
-        return nullptr;
-    }
-    return deskSparrows[size_t(position)];
 }
 
 void ZandrelleDesk::moSparrow(Player* player, Sparrow* tile) {

@@ -1,12 +1,11 @@
 #include "shell/NativeEntry.h"
 
-#include <climits>
-
 #include "eng/Engine.h"
 #include "shell/GameApp.h"
 #include "shell/MainScene.h"
 #include "shell/StartLayer.h"
 #include "table/Number.h"
+#include "table/StoredSum.h"
 
 void creditPurchasedCoins(int coins) {
     if (coins <= 0) {
@@ -14,9 +13,7 @@ void creditPurchasedCoins(int coins) {
         return;
     }
     eng::Settings& settings = eng::Settings::get();
-    const long long sum = static_cast<long long>(settings.getIntegerForKey("score_0", 10000)) + coins;
-    if (sum > INT_MAX) eng::log("金币已达上限，%lld 记为 %d", sum, INT_MAX);
-    const int balance = sum > INT_MAX ? INT_MAX : static_cast<int>(sum);
+    const int balance = StoredSum::add(settings.getIntegerForKey("score_0", 10000), coins, "金币");
     settings.setIntegerForKey("score_0", balance);
     eng::log("购买金币：%d，余额：%d", coins, balance);
     GameApp::playEffect("ogg/dropCoin.ogg");

@@ -21,6 +21,7 @@
 #include "table/Number.h"
 #include "table/ScorePanel.h"
 #include "table/SelectChiPanel.h"
+#include "table/StoredSum.h"
 #include "tiles/CHI.h"
 #include "tiles/GANG.h"
 #include "tiles/PENG.h"
@@ -1305,7 +1306,7 @@ void ZandrelleDesk::pay(const std::array<int, 4>& amounts, int winner) {
 void ZandrelleDesk::addEarnInfo(int seat, int amount) {
     const std::string key = format("score_%d", seat);
     eng::Settings& settings = eng::Settings::get();
-    int balance = settings.getIntegerForKey(key, 10000) + amount;
+    int balance = StoredSum::add(settings.getIntegerForKey(key, 10000), amount, "金币");
     const GameApp* app = GameApp::getInstance();
     if (app && app->shopEnabled && seat == 0 && balance < 0) balance = 0;
     settings.setIntegerForKey(key, balance);
@@ -1359,7 +1360,7 @@ void ZandrelleDesk::gameOver() {
 
     GameApp::playEffect(handEarns[0] < 1 ? "ogg/lost.ogg" : "ogg/win.ogg");
     eng::Settings& settings = eng::Settings::get();
-    settings.setIntegerForKey("game_count", settings.getIntegerForKey("game_count", 0) + 1);
+    settings.setIntegerForKey("game_count", StoredSum::add(settings.getIntegerForKey("game_count", 0), 1, "局数"));
     RecordGame();
     GameApp* app = GameApp::getInstance();
     if (!app || !app->shopEnabled) {

@@ -1,6 +1,7 @@
 #include "shell/GameApp.h"
 
 #include "shell/MainScene.h"
+#include "table/LanguageCode.h"
 #include "table/ZandrelleDesk.h"
 
 GameApp* GameApp::getInstance() {
@@ -23,12 +24,12 @@ void GameApp::initViewAttributes() {
 bool GameApp::applicationDidFinishLaunching() {
     eng::Director& director = eng::Director::get();
     if (!director.getView()) director.setView(eng::View::create("Zandrelle"));
-    gameKind = 4;
-    sceneState = 2;
+    gameKind = GAME_GUOBIAO;
+    sceneState = SCENE_START_MENU;
     adCounter = 0;
     shopEnabled = false;
 
-    const int systemDefault = eng::getCurrentLanguage() == eng::LanguageType::Chinese ? 2 : 0;
+    const int systemDefault = eng::getCurrentLanguage() == eng::LanguageType::Chinese ? LANGUAGE_ZH : LANGUAGE_EN;
     eng::Settings& settings = eng::Settings::get();
     settings.setIntegerForKey("language", settings.getIntegerForKey("language", systemDefault));
 

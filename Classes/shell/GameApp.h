@@ -1,8 +1,12 @@
 #pragma once
 #include "eng/Engine.h"
+#include "table/GameKind.h"
 
 class MainScene;
 class GameDesk;
+
+// The screen states of "sceneState".
+enum SceneState { SCENE_IN_PLAY = 1, SCENE_START_MENU = 2 };
 
 // The application object. Everything reaches the running table as GameApp -> mainScene -> desk.
 class GameApp : public eng::Application {
@@ -21,8 +25,8 @@ public:
     void applicationDidEnterBackground() override;
     void applicationWillEnterForeground() override;
 
-    int gameKind = 0;
-    int sceneState = 0;
+    int gameKind = 0;    // a GameKind
+    int sceneState = 0;  // a SceneState
     int adCounter = 0;
     bool shopEnabled = false;
     MainScene* mainScene = nullptr;  // owned by the director's running scene

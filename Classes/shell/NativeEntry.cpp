@@ -5,6 +5,7 @@
 #include "shell/MainScene.h"
 #include "shell/StartLayer.h"
 #include "table/Number.h"
+#include "table/SeatCoins.h"
 #include "table/StoredSum.h"
 
 void creditPurchasedCoins(int coins) {
@@ -12,9 +13,8 @@ void creditPurchasedCoins(int coins) {
         eng::log("购买金币数无效：%d，未入账", coins);
         return;
     }
-    eng::Settings& settings = eng::Settings::get();
-    const int balance = StoredSum::add(settings.getIntegerForKey("score_0", 10000), coins, "金币");
-    settings.setIntegerForKey("score_0", balance);
+    const int balance = StoredSum::add(seatCoins(0), coins, "金币");
+    storeSeatCoins(0, balance);
     eng::log("购买金币：%d，余额：%d", coins, balance);
     GameApp::playEffect("ogg/dropCoin.ogg");
     // Without a start menu yet, its counter reads the stored balance when it is built.

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "shell/GameApp.h"
-#include "shell/LanguageCode.h"
 #include "shell/MainScene.h"
 #include "table/FaceCell.h"
+#include "table/LanguageCode.h"
 #include "table/ZandrelleDesk.h"
 #include "tiles/Sparrow.h"
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "eng/Engine.h"
+#include "table/Wall.h"
 
 class Sparrow;
 class Player;
@@ -82,7 +83,7 @@ public:
     SelectChiPanel* selectChiPanel = nullptr;
     Sparrow* lastOutSparrow = nullptr;
     Sparrow* winTile = nullptr;
-    int deskIndex[72][2] = {};
+    Wall deskIndex;  // the wall index table: stacks in draw order, all taken until the break
     Indice* indice = nullptr;
     int voiceBase = 0;
     eng::RefVector<eng::RefString> voicePrefixes;

@@ -3,10 +3,11 @@
 #include "scoring/CNPlayer.h"
 #include "scoring/FanTable.h"
 #include "shell/GameApp.h"
-#include "shell/LanguageCode.h"
 #include "shell/MainScene.h"
+#include "table/LanguageCode.h"
 #include "table/MyScrollView.h"
 #include "table/Number.h"
+#include "table/SeatCoins.h"
 #include "table/ZandrelleDesk.h"
 #include "tiles/CHI.h"
 #include "tiles/GANG.h"
@@ -29,7 +30,7 @@ const Look& lookOf(int mode) {
     static const Look simplified{"score_panel.png", "again_btn.png", "again_btn_on.png", "HYXingKaiJ.ttf"};
     static const Look traditional{"score_panel_t.png", "again_btn_t.png", "again_btn_on_t.png", "HYXingKaiF.ttf"};
     static const Look english{"score_panel_en.png", "again_btn_en.png", "again_btn_on_en.png", "MaiandraGD.ttf"};
-    return mode == 2 ? simplified : mode == 1 ? traditional : english;
+    return mode == LANGUAGE_ZH ? simplified : mode == LANGUAGE_ZHT ? traditional : english;
 }
 
 ZandrelleDesk* runningDesk() { return GameApp::getInstance()->mainScene->desk; }
@@ -328,9 +329,8 @@ void ScorePanel::changeLanguage() {
 
 void ScorePanel::onBtnAgain(eng::Ref*) {
     GameApp::playEffect("ogg/click.ogg");
-    const int coins = eng::Settings::get().getIntegerForKey("score_0", 10000);
     ZandrelleDesk* desk = runningDesk();
-    if (GameApp::getInstance()->shopEnabled && coins <= 0) {
+    if (GameApp::getInstance()->shopEnabled && seatCoins(0) <= 0) {
         desk->checkMoney();
     } else {
         desk->gameBegin();

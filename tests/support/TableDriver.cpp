@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <chrono>
 #include <climits>
-#include <cstdio>
 #include <map>
 #include <thread>
 
@@ -11,6 +10,7 @@
 #include "support/HandParse.h"
 #include "table/ActionPanel.h"
 #include "table/ScorePanel.h"
+#include "table/SeatCoins.h"
 #include "table/SelectChiPanel.h"
 #include "table/ZandrelleDesk.h"
 #include "tiles/CHI.h"
@@ -19,12 +19,6 @@
 #include "tiles/Sparrow.h"
 
 namespace {
-
-int coinsOf(int seat) {
-    char key[16];
-    std::snprintf(key, sizeof key, "score_%d", seat);
-    return eng::Settings::get().getIntegerForKey(key, 10000);
-}
 
 // The four balances' sum, and whether one of them is held at a limit of the stored integer.
 struct Balances {
@@ -35,7 +29,7 @@ struct Balances {
 Balances balances() {
     Balances b;
     for (int seat = 0; seat < 4; ++seat) {
-        const int coins = coinsOf(seat);
+        const int coins = seatCoins(seat);
         b.total += coins;
         b.atLimit = b.atLimit || coins == INT_MAX || coins == INT_MIN;
     }
@@ -67,12 +61,8 @@ TableDriver::TableDriver(HeadlessTable& t) : table(t) {
 }
 
 void TableDriver::chooseRoom(int minimum) {
-    ZandrelleDesk* desk = table.desk;
-    desk->setStartFan(minimum);
-    desk->stopAllActions();
-    desk->unscheduleAllCallbacks();
-    desk->handCount = 0;
-    desk->runAction(eng::act::sequence({eng::act::delay(0.8f), eng::act::call([desk] { desk->gameBegin(); })}));
+    table.desk->setStartFan(minimum);
+    table.desk->startNewGame(nullptr);
 }
 
 void TableDriver::stackHand(const Stack& stack) {

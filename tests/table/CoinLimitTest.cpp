@@ -11,11 +11,12 @@
 #include "support/TableDriver.h"
 #include "support/TempDir.h"
 #include "table/Number.h"
+#include "table/SeatCoins.h"
 #include "table/ZandrelleDesk.h"
 
 namespace {
 
-int stored(const char* key) { return eng::Settings::get().getIntegerForKey(key, 10000); }
+int handCount() { return eng::Settings::get().getIntegerForKey("game_count", 0); }
 
 class CoinLimits : public ::testing::Test {
 protected:
@@ -62,19 +63,19 @@ TEST_F(CoinLimits, AWinHoldsTheBalancesAtTheLimits) {
     // The score sheet shows the hand's payments as the rule says; the balances stop at the limits.
     EXPECT_EQ(r.earns[1], 3 * r.points * 100);
     EXPECT_EQ(r.earns[0], -r.points * 100);
-    EXPECT_EQ(stored("score_0"), INT_MIN);
-    EXPECT_EQ(stored("score_1"), INT_MAX);
-    EXPECT_EQ(stored("score_2"), 10000 - r.points * 100);
-    EXPECT_EQ(stored("score_3"), INT_MIN);
-    EXPECT_EQ(stored("game_count"), INT_MAX);
+    EXPECT_EQ(seatCoins(0), INT_MIN);
+    EXPECT_EQ(seatCoins(1), INT_MAX);
+    EXPECT_EQ(seatCoins(2), 10000 - r.points * 100);
+    EXPECT_EQ(seatCoins(3), INT_MIN);
+    EXPECT_EQ(handCount(), INT_MAX);
     EXPECT_EQ(table->startLayer->coinNumber->number, INT_MIN);
     EXPECT_TRUE(eng::logJournalContains("金币已达上限"));
     EXPECT_TRUE(eng::logJournalContains("金币已达下限"));
     EXPECT_TRUE(eng::logJournalContains("局数已达上限"));
     // What was saved is what the game holds.
     eng::Settings::get().open(dir.file("settings.txt"));
-    EXPECT_EQ(stored("score_1"), INT_MAX);
-    EXPECT_EQ(stored("score_3"), INT_MIN);
+    EXPECT_EQ(seatCoins(1), INT_MAX);
+    EXPECT_EQ(seatCoins(3), INT_MIN);
 }
 
 // Hands of four brains from the extremes until one is drawn: the drawn hand moves no coins and
@@ -92,16 +93,16 @@ TEST_F(CoinLimits, ADrawnHandKeepsTheHandCountAtItsLimit) {
     int before[4] = {};
     for (int hand = 0; hand < 40 && !r.drawn; ++hand) {
         if (hand > 0) driver->pressAgain();
-        for (int seat = 0; seat < 4; ++seat) before[seat] = stored(("score_" + std::to_string(seat)).c_str());
+        for (int seat = 0; seat < 4; ++seat) before[seat] = seatCoins(seat);
         eng::clearLogJournal();
         r = driver->playHand();
         ASSERT_TRUE(r.finished);
-        EXPECT_EQ(stored("game_count"), INT_MAX);
+        EXPECT_EQ(handCount(), INT_MAX);
         EXPECT_TRUE(eng::logJournalContains("局数已达上限"));
     }
     ASSERT_TRUE(r.drawn) << "no drawn hand in 40";
     for (int seat = 0; seat < 4; ++seat)
-        EXPECT_EQ(stored(("score_" + std::to_string(seat)).c_str()), before[seat]) << "seat " << seat;
+        EXPECT_EQ(seatCoins(seat), before[seat]) << "seat " << seat;
 }
 
 }  // namespace

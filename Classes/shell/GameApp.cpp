@@ -1,7 +1,9 @@
 #include "shell/GameApp.h"
 
 #include "shell/MainScene.h"
+#include "shell/StartLayer.h"
 #include "table/LanguageCode.h"
+#include "table/Number.h"
 #include "table/ZandrelleDesk.h"
 
 GameApp* GameApp::getInstance() {
@@ -15,6 +17,19 @@ GameDesk* GameApp::getDesk() {
 
 void GameApp::playEffect(const char* file) {
     if (eng::Settings::get().getBoolForKey("is_sound_on", true)) eng::Sound::get().playEffect(file, false, 1.0f, 0.0f, 1.0f);
+}
+
+GameKind GameApp::ruleSet() const { return GameKind(gameKind); }
+
+bool GameApp::shopMode() const { return shopEnabled; }
+
+int& GameApp::advertHands() { return adCounter; }
+
+void GameApp::playSound(const char* file) { playEffect(file); }
+
+void GameApp::showCoins(int coins) {
+    if (mainScene && mainScene->startLayer && mainScene->startLayer->coinNumber)
+        mainScene->startLayer->coinNumber->setNumber(coins);
 }
 
 void GameApp::initViewAttributes() {

@@ -2,9 +2,6 @@
 
 #include "eng/Engine.h"
 #include "shell/GameApp.h"
-#include "shell/MainScene.h"
-#include "shell/StartLayer.h"
-#include "table/Number.h"
 #include "table/SeatCoins.h"
 #include "table/StoredSum.h"
 
@@ -18,8 +15,7 @@ void creditPurchasedCoins(int coins) {
     eng::log("购买金币：%d，余额：%d", coins, balance);
     GameApp::playEffect("ogg/dropCoin.ogg");
     // Without a start menu yet, its counter reads the stored balance when it is built.
-    const GameApp* app = GameApp::getInstance();
-    if (app && app->mainScene && app->mainScene->startLayer) app->mainScene->startLayer->coinNumber->setNumber(balance);
+    if (GameApp* app = GameApp::getInstance()) app->showCoins(balance);
 }
 
 // The Android side may call this on any thread: only the copied amount crosses over.

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "scoring/CNPlayer.h"
-#include "shell/GameApp.h"
 #include "table/ActionPanel.h"
 #include "table/AndroidClasses.h"
 #include "table/GameDice.h"
@@ -13,6 +12,7 @@
 #include "table/ScorePanel.h"
 #include "table/SeatCoins.h"
 #include "table/SelectChiPanel.h"
+#include "table/TableHost.h"
 #include "table/ZandrelleDesk.h"
 #include "tiles/CHI.h"
 #include "tiles/Player.h"
@@ -204,7 +204,7 @@ void GameDesk::gameBegin() {
     std::fill(std::begin(hasDiscarded), std::end(hasDiscarded), false);
     baseLabel->setVisible(true);
     voicePrefixes.clear();
-    GameApp::playEffect("ogg/GAME_START.ogg");
+    playSound("ogg/GAME_START.ogg");
     currentSeat = startSeat = dealerSeat;
     for (Player* p : players) p->voiceIndex = p->seat + voiceBase;
     randSparrow();
@@ -215,8 +215,8 @@ void GameDesk::gameBegin() {
 
     const eng::Size frame = frameSize();
     const float W = frame.width, H = frame.height, s = uiScale;
-    const bool changsha = GameApp::getInstance() && GameApp::getInstance()->gameKind == 1;
-    const float lift = changsha ? 72 * s : 0;
+    const bool sichuan = host && host->ruleSet() == GAME_SICHUAN;
+    const float lift = sichuan ? 72 * s : 0;
     const eng::Vec2 marks[4] = {{W / 2 + lift, 40 * s}, {W - 40 * s, H / 2 + lift}, {W / 2 + lift, H - 40 * s},
                                 {20, H / 2 + lift}};
     dealerMarker->setPosition(marks[dealerSeat]);
@@ -318,7 +318,7 @@ void GameDesk::rockDice() {
     rightDie->setVisible(true);
     leftDie->rock();
     rightDie->rock();
-    GameApp::playEffect("ogg/dice.ogg");
+    playSound("ogg/dice.ogg");
 }
 
 void GameDesk::sendSparrow() {
@@ -409,7 +409,7 @@ void GameDesk::sendSparrowOrder(eng::Node* tile) {
 void GameDesk::sendSparrowToPlayer(eng::Node* tile, Player* player) {
     remainCount -= 1;
     player->getSparrow(static_cast<Sparrow*>(tile));
-    GameApp::playEffect("ogg/send.ogg");
+    playSound("ogg/send.ogg");
 }
 
 void GameDesk::sendMoSparrowToPlayer(eng::Node* tile, Player* player) {
@@ -445,13 +445,13 @@ void GameDesk::orderOutSparrow() {
         reorderChild(pile[size_t(i)], z);
     }
     players[size_t(currentSeat)]->outSparrow(lastOutSparrow);
-    if (GameApp::getInstance() && GameApp::getInstance()->gameKind == 4) {
+    if (host && host->ruleSet() == GAME_GUOBIAO) {
         lastOutSparrow->isBig = false;
         lastOutSparrow->beginNormal();
         lastOutSparrow->update();
     }
     indice->locateAt(lastOutSparrow);
-    GameApp::playEffect("ogg/send.ogg");
+    playSound("ogg/send.ogg");
 }
 
 void GameDesk::chiCallback(Sparrow* claimed, Sparrow* first, Sparrow* second) {
@@ -528,10 +528,14 @@ void GameDesk::requestInterstitialCallback(eng::Node* sender) {}
 
 void GameDesk::CloseInterstitialCallback(eng::Node* sender) {}
 
+void GameDesk::playSound(const char* file) const {
+    if (host) host->playSound(file);
+}
+
 void GameDesk::btnAgainClicked(eng::Ref* sender) {
     againMenu->setVisible(false);
-    GameApp::playEffect("ogg/click.ogg");
-    auto* desk = dynamic_cast<ZandrelleDesk*>(GameApp::getDesk());
+    playSound("ogg/click.ogg");
+    auto* desk = dynamic_cast<ZandrelleDesk*>(this);
     if (!desk) return;
     if (seatCoins(0) > 0) desk->gameBegin();
     else desk->checkMoney();

@@ -13,6 +13,7 @@ class GameDice;
 class Indice;
 class Number;
 class OutTips;
+class TableHost;
 
 // The table's base layer: the 144 tiles, the wall and its index table, dealing, the discard rows,
 // the dice, the coin-change numbers, the turn indicators and the table's flags. The Guobiao
@@ -60,6 +61,12 @@ public:
 
     // The base again button (its menu is replaced by the Guobiao table's before it shows).
     void btnAgainClicked(eng::Ref* sender);
+
+    // An effect through the host; none without one.
+    void playSound(const char* file) const;
+    // The application, handed down by the scene that holds the table; null for a table off the
+    // application, which plays no sound, shows no coin counter and has no shop.
+    TableHost* host = nullptr;
 
     eng::RefVector<Sparrow> deskSparrows;  // index = wall position
     eng::RefVector<CNPlayer> players;      // index = seat

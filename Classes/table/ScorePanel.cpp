@@ -2,12 +2,11 @@
 
 #include "scoring/CNPlayer.h"
 #include "scoring/FanTable.h"
-#include "shell/GameApp.h"
-#include "shell/MainScene.h"
 #include "table/LanguageCode.h"
 #include "table/MyScrollView.h"
 #include "table/Number.h"
 #include "table/SeatCoins.h"
+#include "table/TableHost.h"
 #include "table/ZandrelleDesk.h"
 #include "tiles/CHI.h"
 #include "tiles/GANG.h"
@@ -32,8 +31,6 @@ const Look& lookOf(int mode) {
     static const Look english{"score_panel_en.png", "again_btn_en.png", "again_btn_on_en.png", "MaiandraGD.ttf"};
     return mode == LANGUAGE_ZH ? simplified : mode == LANGUAGE_ZHT ? traditional : english;
 }
-
-ZandrelleDesk* runningDesk() { return GameApp::getInstance()->mainScene->desk; }
 
 }  // namespace
 
@@ -328,9 +325,9 @@ void ScorePanel::changeLanguage() {
 }
 
 void ScorePanel::onBtnAgain(eng::Ref*) {
-    GameApp::playEffect("ogg/click.ogg");
-    ZandrelleDesk* desk = runningDesk();
-    if (GameApp::getInstance()->shopEnabled && seatCoins(0) <= 0) {
+    ZandrelleDesk* desk = ZandrelleDesk::tableOf(this);
+    desk->playSound("ogg/click.ogg");
+    if (desk->host && desk->host->shopMode() && seatCoins(0) <= 0) {
         desk->checkMoney();
     } else {
         desk->gameBegin();
@@ -341,6 +338,7 @@ void ScorePanel::onBtnAgain(eng::Ref*) {
 
 void ScorePanel::onBtnClose(eng::Ref*) {
     unshow();
-    runningDesk()->againMenu->setVisible(true);
-    GameApp::playEffect("ogg/click.ogg");
+    ZandrelleDesk* desk = ZandrelleDesk::tableOf(this);
+    desk->againMenu->setVisible(true);
+    desk->playSound("ogg/click.ogg");
 }

@@ -9,9 +9,6 @@
 #include "ai/CNAI.h"
 #include "scoring/CNPlayer.h"
 #include "scoring/FanTable.h"
-#include "shell/GameApp.h"
-#include "shell/MainScene.h"
-#include "shell/StartLayer.h"
 #include "table/ActionPanel.h"
 #include "table/CNOutTips.h"
 #include "table/ClaimOrder.h"
@@ -19,11 +16,11 @@
 #include "table/HandPayment.h"
 #include "table/Indice.h"
 #include "table/LanguageCode.h"
-#include "table/Number.h"
 #include "table/ScorePanel.h"
 #include "table/SeatCoins.h"
 #include "table/SelectChiPanel.h"
 #include "table/StoredSum.h"
+#include "table/TableHost.h"
 #include "tiles/CHI.h"
 #include "tiles/GANG.h"
 #include "tiles/PENG.h"
@@ -106,6 +103,10 @@ private:
 
 ZandrelleDesk* ZandrelleDesk::create() {
     return eng::createAndInit<ZandrelleDesk>();
+}
+
+ZandrelleDesk* ZandrelleDesk::tableOf(const eng::Node* widget) {
+    return dynamic_cast<ZandrelleDesk*>(widget->getParent());
 }
 
 ZandrelleDesk::ZandrelleDesk() = default;
@@ -389,7 +390,7 @@ void ZandrelleDesk::afterNode(float delay, void (ZandrelleDesk::*step)(eng::Node
 }
 
 void ZandrelleDesk::voice(const Player* player, const std::string& word) {
-    GameApp::playEffect(format("ogg/%s%s.ogg", player->isMan ? "" : "g_", word.c_str()).c_str());
+    playSound(format("ogg/%s%s.ogg", player->isMan ? "" : "g_", word.c_str()).c_str());
 }
 
 // ---------------------------------------------------------------- hand start and flowers
@@ -804,7 +805,7 @@ bool ZandrelleDesk::waitsForHumansDiscard() const {
     return !gameStopped && currentSeat == 0 && humanCanOut && !(actionPanel && actionPanel->isShown);
 }
 
-void ZandrelleDesk::playSeatSound(const char* file) { GameApp::playEffect(file); }
+void ZandrelleDesk::playSeatSound(const char* file) { playSound(file); }
 
 void ZandrelleDesk::playerOutSparrow(Player* player, Sparrow* tile) {
     if (gameStopped) return;
@@ -1297,11 +1298,10 @@ void ZandrelleDesk::pay(const std::array<int, 4>& amounts, int winner) {
 
 void ZandrelleDesk::addEarnInfo(int seat, int amount) {
     int balance = StoredSum::add(seatCoins(seat), amount, "金币");
-    const GameApp* app = GameApp::getInstance();
-    if (app && app->shopEnabled && seat == 0 && balance < 0) balance = 0;
+    if (host && host->shopMode() && seat == 0 && balance < 0) balance = 0;
     storeSeatCoins(seat, balance);
     if (amount != 0 && !fastMode) startScoreAnimation(seat, amount, 1.2f);
-    if (seat == 0) showCoins(balance);
+    if (seat == 0 && host) host->showCoins(balance);
     handEarns[seat] += amount;
 }
 
@@ -1348,30 +1348,29 @@ void ZandrelleDesk::gameOver() {
         winCount = loseCount = liuJuCount = ziMoCount = fangPaoCount = totalScore = 0;
     }
 
-    GameApp::playEffect(handEarns[0] < 1 ? "ogg/lost.ogg" : "ogg/win.ogg");
+    playSound(handEarns[0] < 1 ? "ogg/lost.ogg" : "ogg/win.ogg");
     eng::Settings& settings = eng::Settings::get();
     settings.setIntegerForKey("game_count", StoredSum::add(settings.getIntegerForKey("game_count", 0), 1, "局数"));
     RecordGame();
-    GameApp* app = GameApp::getInstance();
-    if (!app || !app->shopEnabled) {
+    if (!host || !host->shopMode()) {
         showInterstitialCallback(nullptr);
         return;
     }
-    app->adCounter += 1;
-    if (app->adCounter == 1 || app->adCounter > 2) {
+    int& adverts = host->advertHands();
+    adverts += 1;
+    if (adverts == 1 || adverts > 2) {
         const int room = settings.getIntegerForKey("sel_room", 0);
         if (room == 0 || room == 1) showInterstitialCallback(nullptr);
-        if (app->adCounter > 2) app->adCounter = 1;
+        if (adverts > 2) adverts = 1;
     }
 }
 
 void ZandrelleDesk::btnAgainClicked(eng::Ref* sender) {
     againMenu->setVisible(false);
-    GameApp::playEffect("ogg/click.ogg");
+    playSound("ogg/click.ogg");
     if (!fastMode && liuJu) closeLiuJuAnimation();
     CloseInterstitialCallback(nullptr);
-    const GameApp* app = GameApp::getInstance();
-    if (app && app->shopEnabled && seatCoins(0) <= 0) checkMoney();
+    if (host && host->shopMode() && seatCoins(0) <= 0) checkMoney();
     else gameBegin();
 }
 
@@ -1464,10 +1463,4 @@ void ZandrelleDesk::showGameResult() {
 
 void ZandrelleDesk::closeGameResult() {
     shutBanner(gameResultBack, gameResultLabel);
-}
-
-void ZandrelleDesk::showCoins(int coins) {
-    const GameApp* app = GameApp::getInstance();
-    if (app && app->mainScene && app->mainScene->startLayer && app->mainScene->startLayer->coinNumber)
-        app->mainScene->startLayer->coinNumber->setNumber(coins);
 }

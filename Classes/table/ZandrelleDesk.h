@@ -25,6 +25,8 @@ public:
     static constexpr int kBannerTag = 0x5a02;
 
     static ZandrelleDesk* create();
+    // The table a widget of the table sits on, or null for a widget off any table.
+    static ZandrelleDesk* tableOf(const eng::Node* widget);
     ZandrelleDesk();
     // Waits for a running discard search first: the worker reads this table's players.
     ~ZandrelleDesk() override;
@@ -167,8 +169,6 @@ private:
     void abandonSearch();
     // The wall tile at a position from the index table, or null (and a log line) for -1.
     Sparrow* wallTile(int position);
-    // The start menu's coin counter shows seat 0's balance (once the start menu exists).
-    void showCoins(int coins);
     void voice(const Player* player, const std::string& word);
     void pay(const std::array<int, 4>& amounts, int winner);
     std::string roundText() const;

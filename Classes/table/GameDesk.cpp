@@ -433,6 +433,12 @@ int GameDesk::getRemainBlock() const {
     return deskIndex.remainingStacks();
 }
 
+int GameDesk::wallCount() const { return remainCount; }
+
+const eng::RefVector<CNPlayer>& GameDesk::seatedPlayers() const { return players; }
+
+const eng::RefVector<Sparrow>& GameDesk::discardPile(int seat) const { return outSparrows[seat]; }
+
 // ---------------------------------------------------------------- discards and claims
 
 void GameDesk::orderOutSparrow() {

@@ -1,5 +1,6 @@
 #pragma once
 #include "eng/Engine.h"
+#include "scoring/WinSituation.h"
 #include "table/Wall.h"
 
 class Sparrow;
@@ -18,8 +19,9 @@ class TableHost;
 // The table's base layer: the 144 tiles, the wall and its index table, dealing, the discard rows,
 // the dice, the coin-change numbers, the turn indicators and the table's flags. The Guobiao
 // turn flow (ZandrelleDesk) builds on it; operations of the same name there hide these, and
-// callers name the class they mean.
-class GameDesk : public eng::Layer {
+// callers name the class they mean. Its players score their wins on what it tells them of the
+// wall, the seats and the discard piles.
+class GameDesk : public eng::Layer, public WinSituation {
 public:
     static GameDesk* create();
     GameDesk();
@@ -43,6 +45,11 @@ public:
     int getDeskTiaoIndex();
     // Stacks that still hold a tile.
     int getRemainBlock() const;
+
+    // ---- what a win's scoring reads of the table ----
+    int wallCount() const override;
+    const eng::RefVector<CNPlayer>& seatedPlayers() const override;
+    const eng::RefVector<Sparrow>& discardPile(int seat) const override;
 
     // ---- discards and the claim hand-over ----
     void orderOutSparrow();

@@ -252,7 +252,7 @@ void ScorePanel::fill() {
     totalLabel->setVisible(true);
 
     const int fontSize = isChinese(mode) ? 60 : 55;
-    const char* const* names = isChinese(mode) ? fanNamesZh : fanNamesEn;
+    const auto& names = isChinese(mode) ? fanNamesZh : fanNamesEn;
     auto points = [&](int value) { return std::to_string(value) + (isChinese(mode) ? "番" : " pts"); };
 
     // The list grows past its view when the rows need it, scrolled to show its first row.

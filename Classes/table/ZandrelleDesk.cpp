@@ -113,6 +113,7 @@ ZandrelleDesk::ZandrelleDesk() = default;
 
 ZandrelleDesk::~ZandrelleDesk() {
     abandonSearch();
+    for (CNPlayer* player : players) player->situation = nullptr;
     for (CNAI* brain : brains) brain->release();
     brains.clear();
 }
@@ -139,6 +140,7 @@ bool ZandrelleDesk::init() {
         CNPlayer* player = CNPlayer::create();
         player->seat = seat;
         player->setSeatHost(this);
+        player->situation = this;
         if (seat == 0) {
             player->addActionDelegate(this);
             player->isMan = humanIsMan;

@@ -48,6 +48,7 @@ TEST_F(CoinLimits, AWinHoldsTheBalancesAtTheLimits) {
            "score_1 = int:2147483600\n"
            "score_2 = int:10000\n"
            "score_3 = int:-2147483648\n");
+    eng::seedRandom(20261227);
     driver->chooseRoom(0);
     TableDriver::Stack stack;
     stack.hands[0] = "1p 5p 9p 2s 6s 3m 7m E E S W N Rd";

@@ -16,11 +16,12 @@ constexpr float kFadeSeconds = 0.5f;
 
 // The background drawn for the frame's width, scaled to cover the frame; the excess is cut at
 // the sides or at top and bottom.
+const char* backgroundPicture(float frameWidth) {
+    return frameWidth <= 960 ? "start_bg-iPhone4.png" : frameWidth <= 1136 ? "start_bg-iPhone5.png" : "start_bg-big.png";
+}
+
 eng::Sprite* createBackground(eng::Size frame) {
-    const char* file = frame.width <= 960    ? "start_bg-iPhone4.png"
-                       : frame.width <= 1136 ? "start_bg-iPhone5.png"
-                                             : "start_bg-big.png";
-    eng::Sprite* sprite = eng::Sprite::create(file);
+    eng::Sprite* sprite = eng::Sprite::create(backgroundPicture(frame.width));
     const eng::Size picture = sprite->getContentSize();
     const bool widerFrame = frame.width / frame.height > picture.width / picture.height;
     sprite->setScale(widerFrame ? frame.width / picture.width : frame.height / picture.height);
@@ -36,6 +37,14 @@ const char* startPressedPicture(int language) {
 }
 
 }  // namespace
+
+std::vector<std::string> StartLayer::startScreenPictures() {
+    std::vector<std::string> pictures{backgroundPicture(2208), backgroundPicture(1136), backgroundPicture(960)};
+    for (const int language : {LANGUAGE_ZH, LANGUAGE_ZHT, LANGUAGE_EN})
+        for (const char* picture : {titlePicture(language), startPicture(language), startPressedPicture(language)})
+            pictures.push_back(picture);
+    return pictures;
+}
 
 StartLayer* StartLayer::create() {
     return eng::createAndInit<StartLayer>();

@@ -56,6 +56,8 @@ public:
     void animationHandSparrow();
     float getHandPos(int k) const;
     void adjustActions();
+    // Chows, pungs and kongs together.
+    int meldCount() const;
 
     eng::RefVector<Sparrow> hand;
     eng::RefVector<Sparrow> discards;
@@ -77,7 +79,6 @@ public:
 
 private:
     void forEachHeldTile(const std::function<void(Sparrow*)>& f);
-    int meldCount() const;
     int handZOrder(int k) const;
     int meldZOrder(int t, bool kong) const;
     float slotCoord(int k, int count) const;

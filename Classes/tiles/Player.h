@@ -63,6 +63,8 @@ public:
     void animationHandSparrow();
     float getHandPos(int k) const;
     void adjustActions();
+    // Chows, pungs and kongs together.
+    int meldCount() const;
 
     TileList hand;  // the standing tiles, with their codes
     eng::RefVector<Sparrow> discards;
@@ -88,7 +90,6 @@ private:
     void playSound(const char* file);
     static void setLook(Sparrow* tile, int state, bool big);
     void forEachHeldTile(const std::function<void(Sparrow*)>& f);
-    int meldCount() const;
     int handZOrder(int k) const;
     int meldZOrder(int t, bool kong) const;
     float slotCoord(int k, int count) const;

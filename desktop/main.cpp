@@ -13,10 +13,13 @@ namespace {
 // launch, so that the main scene and its table exist.
 class DesktopGame : public GameApp {
 public:
-    explicit DesktopGame(const eng::RunOptions& options) : options_(options) {}
+    DesktopGame(const eng::RunOptions& options, bool scratchSettings)
+        : options_(options), scratchSettings_(scratchSettings) {}
     ~DesktopGame() override { eng::safeRelease(quickGame_); }
 
     bool applicationDidFinishLaunching() override {
+        // Thrown away at the end: no save of it needs to reach the disk.
+        if (scratchSettings_) eng::Settings::get().keepInMemory();
         if (!GameApp::applicationDidFinishLaunching()) return false;
         if (options_.testScene) {
             // Pushed over the main scene: the pattern evaluation reads the table.
@@ -41,6 +44,7 @@ public:
 
 private:
     eng::RunOptions options_;
+    bool scratchSettings_;
     QuickTestGame* quickGame_ = nullptr;
 };
 
@@ -71,7 +75,7 @@ int main(int argc, char** argv) {
     }
     int code = 0;
     {
-        DesktopGame app(options);
+        DesktopGame app(options, !scratch.empty());
         code = app.run(options);
     }
     if (!scratch.empty()) {

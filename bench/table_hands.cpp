@@ -15,6 +15,7 @@
 
 #include "eng/Engine.h"
 #include "support/TableDriver.h"
+#include "table/SeatCoins.h"
 #include "table/ZandrelleDesk.h"
 
 namespace {
@@ -87,9 +88,7 @@ int main(int argc, char** argv) {
         unsigned long checksum = 0;
         checksum = checksum * 31 + unsigned(table.desk->logLiuJuCount);
         for (int seat = 0; seat < 4; ++seat) {
-            char key[16];
-            std::snprintf(key, sizeof key, "score_%d", seat);
-            checksum = checksum * 31 + unsigned(eng::Settings::get().getIntegerForKey(key, 10000));
+            checksum = checksum * 31 + unsigned(seatCoins(seat));
         }
         std::printf("fast hands checksum (200 hands, seed 99): %lu, drawn %d\n", checksum, table.desk->logLiuJuCount);
     }

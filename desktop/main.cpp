@@ -3,9 +3,10 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "regional/QuickTestGame.h"
-#include "regional/TestScene.h"
+#include "testing/QuickTestGame.h"
+#include "testing/TestScene.h"
 #include "shell/GameApp.h"
+#include "shell/LaunchOptions.h"
 
 namespace {
 
@@ -13,7 +14,7 @@ namespace {
 // launch, so that the main scene and its table exist.
 class DesktopGame : public GameApp {
 public:
-    DesktopGame(const eng::RunOptions& options, bool scratchSettings)
+    DesktopGame(const LaunchOptions& options, bool scratchSettings)
         : options_(options), scratchSettings_(scratchSettings) {}
     ~DesktopGame() override { eng::safeRelease(quickGame_); }
 
@@ -43,7 +44,7 @@ public:
     }
 
 private:
-    eng::RunOptions options_;
+    LaunchOptions options_;
     bool scratchSettings_;
     QuickTestGame* quickGame_ = nullptr;
 };
@@ -51,32 +52,38 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
-    eng::RunOptions options = eng::RunOptions::fromCommandLine(argc, argv);
+    LaunchOptions options = LaunchOptions::fromCommandLine(argc, argv);
     if (!options.error.empty()) {
         std::fprintf(stderr, "zandrelle: %s (see zandrelle --help)\n", options.error.c_str());
         return 2;
     }
     if (options.showHelp) {
-        std::printf("Guobiao mahjong: you against three computer players.\n%s",
-                    eng::RunOptions::usage("zandrelle").c_str());
+        std::printf("Guobiao mahjong: you against three computer players.\n%s", LaunchOptions::usage("zandrelle").c_str());
         return 0;
+    }
+    // Without its pictures the game would run as a checkerboard of placeholders.
+    if (const std::string problem = options.assetFolderProblem(); !problem.empty()) {
+        std::fprintf(stderr, "zandrelle: %s\n", problem.c_str());
+        return 2;
     }
     // The quick test game moves every seat's coins and counts every hand: never on the player's own
     // settings unless asked for.
     std::string scratch;
-    if (options.quickGameHands > 0 && options.settingsPath.empty()) {
+    std::string& settingsPath = options.run.settingsPath;
+    if (options.quickGameHands > 0 && settingsPath.empty()) {
         std::string pattern = (std::filesystem::temp_directory_path() / "zandrelle-quick-XXXXXX").string();
         if (!mkdtemp(pattern.data())) {
             std::fprintf(stderr, "zandrelle: cannot make a temporary directory for the quick game's settings\n");
             return 1;
         }
         scratch = pattern;
-        options.settingsPath = scratch + "/settings.txt";
+        settingsPath = scratch + "/settings.txt";
     }
+    if (settingsPath.empty()) settingsPath = LaunchOptions::defaultSettingsPath();
     int code = 0;
     {
         DesktopGame app(options, !scratch.empty());
-        code = app.run(options);
+        code = app.run(options.run);
     }
     if (!scratch.empty()) {
         std::error_code ignored;

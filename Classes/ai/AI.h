@@ -46,6 +46,12 @@ public:
     static bool isOneSentenceWithJiang(const std::vector<Sparrow*>& tiles);
     static bool isCouple(const std::vector<Sparrow*>& tiles);
 
+protected:
+    // Tiles of the code in the list.
+    static int codeCount(const std::vector<Sparrow*>& tiles, int code);
+    // Codes held exactly n times.
+    static int codesHeld(const std::vector<Sparrow*>& tiles, int n);
+
 private:
     static int rowCount(int row, const std::vector<Sparrow*>& hand, const std::vector<PENG*>& pungs,
                         const std::vector<CHI*>& chows, const std::vector<GANG*>& kongs, Sparrow* extra);

@@ -8,8 +8,7 @@
 #include "ai/SetCount.h"
 #include "eng/Log.h"
 #include "scoring/SetSplitter.h"
-#include "shell/GameApp.h"
-#include "table/GameDesk.h"
+#include "scoring/WinSituation.h"
 #include "tiles/CHI.h"
 #include "tiles/GANG.h"
 #include "tiles/PENG.h"
@@ -686,23 +685,17 @@ bool CNPlayer::isWuFanHe() {
     return std::memcmp(fanFlags, kNone, kFanCount) == 0;
 }
 
-bool CNPlayer::isMiaoShouHuiChun() {
-    const GameDesk* desk = GameApp::getDesk();
-    return desk && desk->remainCount == 0 && drawnSparrow;
-}
+bool CNPlayer::isMiaoShouHuiChun() { return situation && situation->wallCount() == 0 && drawnSparrow; }
 
-bool CNPlayer::isHaiDiLaoYue() {
-    const GameDesk* desk = GameApp::getDesk();
-    return desk && desk->remainCount == 0 && !drawnSparrow;
-}
+bool CNPlayer::isHaiDiLaoYue() { return situation && situation->wallCount() == 0 && !drawnSparrow; }
 
 bool CNPlayer::isGangShangKaiHua() { return isAfterGang; }
 
 bool CNPlayer::isQiangGangHe() {
-    const GameDesk* desk = GameApp::getDesk();
-    if (!desk) return false;
-    for (size_t i = 0; i < desk->players.size(); ++i) {
-        const CNPlayer* other = desk->players[i];
+    if (!situation) return false;
+    const eng::RefVector<CNPlayer>& players = situation->seatedPlayers();
+    for (size_t i = 0; i < players.size(); ++i) {
+        const CNPlayer* other = players[i];
         if (static_cast<int>(i) != seat && other->isAfterGang && other->gangKind == 3) return true;
     }
     return false;
@@ -711,15 +704,14 @@ bool CNPlayer::isQiangGangHe() {
 // The last tile of its kind: three of the winning code already lie open on the table, in the
 // discard piles (the winning discard itself left out) or in melds, and the hand holds none.
 bool CNPlayer::isHeJueZhang() {
-    const GameDesk* desk = GameApp::getDesk();
-    if (!desk || !winningSparrow) return false;
+    if (!situation || !winningSparrow) return false;
     const int w = winningSparrow->code;
     for (const Sparrow* t : hand)
         if (t->code == w) return false;
     int seen = 0;
-    for (const eng::RefVector<Sparrow>& pile : desk->outSparrows)
-        for (const Sparrow* t : pile) seen += t != winningSparrow && t->code == w;
-    for (const CNPlayer* p : desk->players) {
+    for (int pile = 0; pile < 4; ++pile)
+        for (const Sparrow* t : situation->discardPile(pile)) seen += t != winningSparrow && t->code == w;
+    for (const CNPlayer* p : situation->seatedPlayers()) {
         for (const CHI* c : p->chiArray) seen += (c->first->code == w) + (c->second->code == w) + (c->third->code == w);
         for (const PENG* g : p->pengArray) seen += g->first->code == w ? 3 : 0;
         for (const GANG* g : p->gangArray) seen += g->first->code == w ? 4 : 0;

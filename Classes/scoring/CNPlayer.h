@@ -9,6 +9,7 @@
 
 class CNAI;
 class TypeContainer;
+class WinSituation;
 
 // The Guobiao seat: a player with its brain, flowers, winds, and the scoring of its hand. The
 // decomposition records, pattern flags and total describe the last evaluated hand and keep their
@@ -140,6 +141,7 @@ public:
     bool isZiMo();
 
     CNAI* cnAI = nullptr;  // the seat's brain; owned by the table
+    const WinSituation* situation = nullptr;  // the table the seat sits at, for the situation patterns
     int huaCount = 0;
     eng::RefVector<TypeContainer> types;
     TypeContainer* curType = nullptr;  // retained

@@ -1,6 +1,9 @@
 #include "shell/GameApp.h"
 
 #include "shell/MainScene.h"
+#include "shell/StartLayer.h"
+#include "table/LanguageCode.h"
+#include "table/Number.h"
 #include "table/ZandrelleDesk.h"
 
 GameApp* GameApp::getInstance() {
@@ -16,6 +19,19 @@ void GameApp::playEffect(const char* file) {
     if (eng::Settings::get().getBoolForKey("is_sound_on", true)) eng::Sound::get().playEffect(file, false, 1.0f, 0.0f, 1.0f);
 }
 
+GameKind GameApp::ruleSet() const { return GameKind(gameKind); }
+
+bool GameApp::shopMode() const { return shopEnabled; }
+
+int& GameApp::advertHands() { return adCounter; }
+
+void GameApp::playSound(const char* file) { playEffect(file); }
+
+void GameApp::showCoins(int coins) {
+    if (mainScene && mainScene->startLayer && mainScene->startLayer->coinNumber)
+        mainScene->startLayer->coinNumber->setNumber(coins);
+}
+
 void GameApp::initViewAttributes() {
     eng::setViewAttributes(eng::ViewAttributes{8, 8, 8, 8, 24, 8});
 }
@@ -23,12 +39,12 @@ void GameApp::initViewAttributes() {
 bool GameApp::applicationDidFinishLaunching() {
     eng::Director& director = eng::Director::get();
     if (!director.getView()) director.setView(eng::View::create("Zandrelle"));
-    gameKind = 4;
-    sceneState = 2;
+    gameKind = GAME_GUOBIAO;
+    sceneState = SCENE_START_MENU;
     adCounter = 0;
     shopEnabled = false;
 
-    const int systemDefault = eng::getCurrentLanguage() == eng::LanguageType::Chinese ? 2 : 0;
+    const int systemDefault = eng::getCurrentLanguage() == eng::LanguageType::Chinese ? LANGUAGE_ZH : LANGUAGE_EN;
     eng::Settings& settings = eng::Settings::get();
     settings.setIntegerForKey("language", settings.getIntegerForKey("language", systemDefault));
 

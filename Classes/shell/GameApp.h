@@ -1,11 +1,17 @@
 #pragma once
 #include "eng/Engine.h"
+#include "table/GameKind.h"
+#include "table/TableHost.h"
 
 class MainScene;
 class GameDesk;
 
-// The application object. Everything reaches the running table as GameApp -> mainScene -> desk.
-class GameApp : public eng::Application {
+// The screen states of "sceneState".
+enum SceneState { SCENE_IN_PLAY = 1, SCENE_START_MENU = 2 };
+
+// The application object. The shell reaches the running table as GameApp -> mainScene -> desk;
+// the table reaches the application only as its host.
+class GameApp : public eng::Application, public TableHost {
 public:
     GameApp() = default;
     ~GameApp() override = default;
@@ -21,8 +27,16 @@ public:
     void applicationDidEnterBackground() override;
     void applicationWillEnterForeground() override;
 
-    int gameKind = 0;
-    int sceneState = 0;
+    // ---- what the table asks of the application ----
+    GameKind ruleSet() const override;
+    bool shopMode() const override;
+    int& advertHands() override;
+    void playSound(const char* file) override;
+    // The start menu's counter, once the start menu exists.
+    void showCoins(int coins) override;
+
+    int gameKind = 0;    // a GameKind
+    int sceneState = 0;  // a SceneState
     int adCounter = 0;
     bool shopEnabled = false;
     MainScene* mainScene = nullptr;  // owned by the director's running scene

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "table/GameKind.h"
+
 namespace help {
 
 namespace {
@@ -345,7 +347,7 @@ std::string patternText(const PatternEntry& entry, bool chinese) {
 
 std::vector<const char*> regionalParagraphs(int gameKind) {
     switch (gameKind) {
-    case 0:
+    case GAME_CHANGSHA:
         return {
             "一、简介\n\t      长沙麻将节奏快、规则简单，只用万、条、筒共108张牌，没有风牌和箭牌。它有四种起手胡，"
             "和牌后还要扎鸟。",
@@ -358,7 +360,7 @@ std::vector<const char*> regionalParagraphs(int gameKind) {
             "五、胡牌规则\n\t      小胡：四副顺子或刻子加一对将牌，将牌必须是2、5、8。\n\t      大胡：碰碰胡、将将胡、"
             "清一色、七小对、海底捞月、杠上开花、抢杠胡等，将牌不限。",
         };
-    case 1:
+    case GAME_SICHUAN:
         return {
             "一、 简介\n\t      成都麻将的核心规则是：手中必须缺一门才能和牌，杠牌当时收钱，流局时查叫。"
             "另有血战到底的玩法：一家和牌后其余的人继续打。",
@@ -370,14 +372,14 @@ std::vector<const char*> regionalParagraphs(int gameKind) {
             "\t      一番：平胡。二番：对对胡、带幺九、杠上开花、杠上炮、抢杠胡。三番：清一色、暗七对。四番："
             "清对、龙七对。五番：清七对、清幺九。六番：清龙七对。每有四张相同的牌（一根）另加一番。",
         };
-    case 2:
+    case GAME_ZHUANZHUAN:
         return {
             "一、 简介\n\t      转转麻将的牌桌上，和牌的人让出座位，由下一位玩家上场。不能吃牌。四张相同的牌"
             "称为一筋。",
             "二、 打牌规则\n\t      1. 只用万、条、筒共108张牌，没有字牌。\n\t      2. 不能吃，只能碰和杠。\n\t      "
             "3. 任意一对都可以作将。\n\t      4. 和牌的人下一盘坐庄。\n\t      5. 和牌和杠牌都按底分的倍数结算。",
         };
-    case 3:
+    case GAME_HEBEI:
         return {
             "一、 简介\n\t      河北麻将流行于河北各地。",
             "二、 打牌规则\n\t      1. 用万、条、筒和字牌共136张，没有花牌。\n\t      2. 第一盘掷骰定庄。\n\t      "

@@ -4,8 +4,8 @@
 
 #include "shell/GameApp.h"
 #include "shell/HelpContent.h"
-#include "shell/LanguageCode.h"
 #include "shell/MainScene.h"
+#include "table/LanguageCode.h"
 #include "table/MyScrollView.h"
 #include "table/ZandrelleDesk.h"
 #include "tiles/Sparrow.h"
@@ -14,7 +14,6 @@ namespace {
 
 const eng::Color4B kTextColor{139, 87, 34, 255};
 const eng::Color4B kBulletColor{84, 49, 8, 255};
-constexpr int kGuobiao = 4;
 
 const char* panelPicture(int language) {
     return byLanguage(language, "help_panel.png", "help_panel_t.png", "help_panel_en.png");
@@ -28,7 +27,7 @@ const char* closePressedPicture(int language) {
 
 int gameKind() {
     const GameApp* app = GameApp::getInstance();
-    return app ? app->gameKind : kGuobiao;
+    return app ? app->gameKind : GAME_GUOBIAO;
 }
 
 // The legend's tiles of one type, lying face up, with their captions in both layouts.
@@ -89,7 +88,7 @@ bool HelpPanel::init() {
     contentLayer->addChild(scrollView);
 
     const int kind = gameKind();
-    if (kind == kGuobiao) {
+    if (kind == GAME_GUOBIAO) {
         loadCNHelp();
     } else {
         for (const char* paragraph : help::regionalParagraphs(kind)) addText(paragraph);
@@ -115,7 +114,7 @@ void HelpPanel::btnCloseClicked(eng::Ref* sender) {
     unshow();
     GameApp::playEffect("ogg/click.ogg");
     GameApp* app = GameApp::getInstance();
-    if (app && app->sceneState == 1 && app->mainScene) app->mainScene->desk->resume();
+    if (app && app->sceneState == SCENE_IN_PLAY && app->mainScene) app->mainScene->desk->resume();
 }
 
 void HelpPanel::changeLanguage() {
@@ -124,7 +123,7 @@ void HelpPanel::changeLanguage() {
     closeButton->setNormalImage(eng::Sprite::create(closePicture(language)));
     closeButton->setSelectedImage(eng::Sprite::create(closePressedPicture(language)));
     // The regional paragraphs read the same in every language.
-    if (gameKind() != kGuobiao) return;
+    if (gameKind() != GAME_GUOBIAO) return;
     for (eng::Node* node : sheetNodes) scrollView->removeChild(node);
     sheetNodes.clear();
     loadCNHelp();

@@ -100,8 +100,9 @@ constexpr TileList lyingRow(const char* text) {
     return row;
 }
 
-// One pattern entry of the sheet. Names and points are the scoring tables' own; the sheets show
-// the description followed by the patterns not counted with it.
+// One pattern entry of the sheet. Names and points are copied from the scoring's vocabulary
+// when the game is compiled; the sheets show the description followed by the patterns not
+// counted with it.
 struct PatternEntry {
     int points;
     const char* nameZh;

@@ -1,5 +1,6 @@
 #include "shell/MainScene.h"
 
+#include "shell/GameApp.h"
 #include "shell/StartLayer.h"
 #include "table/ZandrelleDesk.h"
 
@@ -11,6 +12,7 @@ bool MainScene::init() {
     if (!eng::Scene::init()) return false;
     desk = ZandrelleDesk::create();
     if (!desk) return false;
+    desk->host = GameApp::getInstance();
     addChild(desk);
     startLayer = StartLayer::create();
     if (!startLayer) return false;

@@ -1,28 +1,21 @@
 #include "shell/NativeEntry.h"
 
-#include <climits>
-
 #include "eng/Engine.h"
 #include "shell/GameApp.h"
-#include "shell/MainScene.h"
-#include "shell/StartLayer.h"
-#include "table/Number.h"
+#include "table/SeatCoins.h"
+#include "table/StoredSum.h"
 
 void creditPurchasedCoins(int coins) {
     if (coins <= 0) {
         eng::log("购买金币数无效：%d，未入账", coins);
         return;
     }
-    eng::Settings& settings = eng::Settings::get();
-    const long long sum = static_cast<long long>(settings.getIntegerForKey("score_0", 10000)) + coins;
-    if (sum > INT_MAX) eng::log("金币已达上限，%lld 记为 %d", sum, INT_MAX);
-    const int balance = sum > INT_MAX ? INT_MAX : static_cast<int>(sum);
-    settings.setIntegerForKey("score_0", balance);
+    const int balance = StoredSum::add(seatCoins(0), coins, "金币");
+    storeSeatCoins(0, balance);
     eng::log("购买金币：%d，余额：%d", coins, balance);
     GameApp::playEffect("ogg/dropCoin.ogg");
     // Without a start menu yet, its counter reads the stored balance when it is built.
-    const GameApp* app = GameApp::getInstance();
-    if (app && app->mainScene && app->mainScene->startLayer) app->mainScene->startLayer->coinNumber->setNumber(balance);
+    if (GameApp* app = GameApp::getInstance()) app->showCoins(balance);
 }
 
 // The Android side may call this on any thread: only the copied amount crosses over.

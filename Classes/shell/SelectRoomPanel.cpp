@@ -1,14 +1,12 @@
 #include "shell/SelectRoomPanel.h"
 
 #include "shell/GameApp.h"
-#include "shell/LanguageCode.h"
 #include "shell/MainScene.h"
 #include "shell/StartLayer.h"
+#include "table/LanguageCode.h"
 #include "table/ZandrelleDesk.h"
 
 namespace {
-
-constexpr float kHandStartDelay = 0.8f;
 
 // Traditional Chinese has its own panel picture but shares the simplified room buttons.
 const char* panelPicture(int language) {
@@ -83,15 +81,9 @@ void SelectRoomPanel::chooseRoom(int minimum) {
 
 void SelectRoomPanel::onRoomChoosed() {
     GameApp* app = GameApp::getInstance();
-    ZandrelleDesk* desk = app->mainScene->desk;
-    desk->requestInterstitialCallback(this);
-    // Clearing the table's actions and timers also ends a pause that back-to-menu left.
-    desk->stopAllActions();
-    desk->unscheduleAllCallbacks();
-    desk->handCount = 0;
-    desk->runAction(eng::act::sequence({eng::act::delay(kHandStartDelay), eng::act::call([desk] { desk->gameBegin(); })}));
+    app->mainScene->desk->startNewGame(this);
     app->mainScene->startLayer->unshow();
-    app->sceneState = 1;
+    app->sceneState = SCENE_IN_PLAY;
 }
 
 void SelectRoomPanel::changeLanguage() {

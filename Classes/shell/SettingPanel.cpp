@@ -2,12 +2,12 @@
 
 #include "shell/GameApp.h"
 #include "shell/HelpPanel.h"
-#include "shell/LanguageCode.h"
 #include "shell/MainScene.h"
 #include "shell/RadioMenu.h"
 #include "shell/SelectRoomPanel.h"
 #include "shell/StartLayer.h"
 #include "table/ActionPanel.h"
+#include "table/LanguageCode.h"
 #include "table/ScorePanel.h"
 #include "table/ZandrelleDesk.h"
 
@@ -191,7 +191,7 @@ void SettingPanel::setMode(int mode) {
 }
 
 void SettingPanel::show() {
-    setMode(GameApp::getInstance()->sceneState != 2 ? 1 : 0);
+    setMode(GameApp::getInstance()->sceneState != SCENE_START_MENU ? 1 : 0);
     Panel::show();
 }
 
@@ -230,7 +230,7 @@ void SettingPanel::btnOkClicked(eng::Ref* sender) {
     closing();
     if (storedLanguage() != pendingLanguage) applyLanguage(true);
     GameApp* app = GameApp::getInstance();
-    if (app->sceneState == 1) app->mainScene->desk->resume();
+    if (app->sceneState == SCENE_IN_PLAY) app->mainScene->desk->resume();
 }
 
 // The hand ends; the table stays paused until the next room clears it, and a pending language
@@ -238,9 +238,9 @@ void SettingPanel::btnOkClicked(eng::Ref* sender) {
 void SettingPanel::btnMainSceneClicked(eng::Ref* sender) {
     closing();
     GameApp* app = GameApp::getInstance();
-    if (app->sceneState != 1) return;
+    if (app->sceneState != SCENE_IN_PLAY) return;
     app->mainScene->desk->gameFinish();
-    app->sceneState = 2;
+    app->sceneState = SCENE_START_MENU;
     app->mainScene->startLayer->show();
 }
 

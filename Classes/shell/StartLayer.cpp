@@ -2,11 +2,12 @@
 
 #include "shell/GameApp.h"
 #include "shell/HelpPanel.h"
-#include "shell/LanguageCode.h"
 #include "shell/MainScene.h"
 #include "shell/SelectRoomPanel.h"
 #include "shell/SettingPanel.h"
+#include "table/LanguageCode.h"
 #include "table/Number.h"
+#include "table/SeatCoins.h"
 #include "table/ZandrelleDesk.h"
 
 namespace {
@@ -15,11 +16,12 @@ constexpr float kFadeSeconds = 0.5f;
 
 // The background drawn for the frame's width, scaled to cover the frame; the excess is cut at
 // the sides or at top and bottom.
+const char* backgroundPicture(float frameWidth) {
+    return frameWidth <= 960 ? "start_bg-iPhone4.png" : frameWidth <= 1136 ? "start_bg-iPhone5.png" : "start_bg-big.png";
+}
+
 eng::Sprite* createBackground(eng::Size frame) {
-    const char* file = frame.width <= 960    ? "start_bg-iPhone4.png"
-                       : frame.width <= 1136 ? "start_bg-iPhone5.png"
-                                             : "start_bg-big.png";
-    eng::Sprite* sprite = eng::Sprite::create(file);
+    eng::Sprite* sprite = eng::Sprite::create(backgroundPicture(frame.width));
     const eng::Size picture = sprite->getContentSize();
     const bool widerFrame = frame.width / frame.height > picture.width / picture.height;
     sprite->setScale(widerFrame ? frame.width / picture.width : frame.height / picture.height);
@@ -35,6 +37,14 @@ const char* startPressedPicture(int language) {
 }
 
 }  // namespace
+
+std::vector<std::string> StartLayer::startScreenPictures() {
+    std::vector<std::string> pictures{backgroundPicture(2208), backgroundPicture(1136), backgroundPicture(960)};
+    for (const int language : {LANGUAGE_ZH, LANGUAGE_ZHT, LANGUAGE_EN})
+        for (const char* picture : {titlePicture(language), startPicture(language), startPressedPicture(language)})
+            pictures.push_back(picture);
+    return pictures;
+}
 
 StartLayer* StartLayer::create() {
     return eng::createAndInit<StartLayer>();
@@ -81,7 +91,7 @@ bool StartLayer::init() {
 
     coinNumber = Number::create("number_money.png", 11);
     coinNumber->setTextAlign(0);
-    coinNumber->setNumber(eng::Settings::get().getIntegerForKey("score_0", 10000));
+    coinNumber->setNumber(seatCoins(0));
     coinNumber->setPosition(100 * s, H - 55 * s);
 
     container->addChild(background);
@@ -122,19 +132,12 @@ void StartLayer::menuStart2BtnCallback(eng::Ref* sender) {
     if (!startItem->isEnabled()) return;
     GameApp* app = GameApp::getInstance();
     ZandrelleDesk* desk = app->mainScene->desk;
-    const bool guobiao = app->shopEnabled || app->gameKind == 4;
+    const bool guobiao = app->shopEnabled || app->gameKind == GAME_GUOBIAO;
     if (guobiao) desk->startFan = 8;
     else eng::Settings::get().setIntegerForKey("sel_room", 0);
-    desk->requestInterstitialCallback(this);
-    desk->stopAllActions();
-    desk->unscheduleAllCallbacks();
-    if (guobiao) desk->handCount = 0;
-    desk->runAction(eng::act::sequence({eng::act::delay(0.8f), eng::act::call([desk, guobiao] {
-                                            if (guobiao) desk->gameTestBegin();
-                                            else desk->gameBegin();
-                                        })}));
+    desk->startNewGame(this, guobiao ? ZandrelleDesk::GameStart::QuickTest : ZandrelleDesk::GameStart::Regional);
     unshow();
-    app->sceneState = 1;
+    app->sceneState = SCENE_IN_PLAY;
     GameApp::playEffect("ogg/click.ogg");
 }
 
@@ -152,7 +155,7 @@ void StartLayer::panelOpened() {
     GameApp::playEffect("ogg/click.ogg");
     // Only the table node waits: motions of its tiles and widgets end on their own, and the
     // steps they lead to are run on the table.
-    if (GameApp::getInstance()->sceneState == 1) GameApp::getInstance()->mainScene->desk->pause();
+    if (GameApp::getInstance()->sceneState == SCENE_IN_PLAY) GameApp::getInstance()->mainScene->desk->pause();
 }
 
 void StartLayer::menuShopBtnCallback(eng::Ref* sender) {

@@ -1,4 +1,7 @@
 #pragma once
+#include <string>
+#include <vector>
+
 #include "eng/Engine.h"
 
 class SelectRoomPanel;
@@ -12,6 +15,9 @@ class Number;
 class StartLayer : public eng::Layer {
 public:
     static StartLayer* create();
+    // The pictures of the start screen itself (background, title, start button) for every frame
+    // width and language.
+    static std::vector<std::string> startScreenPictures();
     ~StartLayer() override;
     bool init() override;
 

@@ -2,10 +2,8 @@
 
 #include <algorithm>
 
-#include "shell/GameApp.h"
-#include "shell/LanguageCode.h"
-#include "shell/MainScene.h"
 #include "table/FaceCell.h"
+#include "table/LanguageCode.h"
 #include "table/ZandrelleDesk.h"
 #include "tiles/Sparrow.h"
 
@@ -74,8 +72,8 @@ void ActionPanel::loadBtns(std::vector<std::string> list, Sparrow* tile) {
     for (const ButtonKind* kind : buttonOrder(options)) {
         const std::string name = std::string("btn_") + kind->picture;
         const DeskButton press = kind->press;
-        eng::MenuItemImage* button = eng::MenuItemImage::create(name + suffix, name + "_on" + suffix, [press](eng::Ref* sender) {
-            (GameApp::getInstance()->mainScene->desk->*press)(sender);
+        eng::MenuItemImage* button = eng::MenuItemImage::create(name + suffix, name + "_on" + suffix, [this, press](eng::Ref* sender) {
+            if (ZandrelleDesk* desk = ZandrelleDesk::tableOf(this)) (desk->*press)(sender);
         });
         const int k = static_cast<int>(buttons.size());
         button->setScale(s);

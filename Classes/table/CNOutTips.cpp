@@ -1,6 +1,6 @@
 #include "table/CNOutTips.h"
 
-#include "shell/LanguageCode.h"
+#include "table/LanguageCode.h"
 
 CNOutTips* CNOutTips::create() { return eng::createAndInit<CNOutTips>(); }
 
@@ -37,7 +37,7 @@ void CNOutTips::playZimoAnimate() { playBanner(zimoTip, zimoTipEn); }
 void CNOutTips::playBuhuaAnimata() {
     // The only banner with a traditional picture; it pops from a smaller size.
     const int mode = storedLanguage();
-    popWord(mode == 2 ? flowerTip : mode == 1 ? flowerTipT : flowerTipEn, popAction(1.5f));
+    popWord(mode == LANGUAGE_ZH ? flowerTip : mode == LANGUAGE_ZHT ? flowerTipT : flowerTipEn, popAction(1.5f));
     playFlowerBackAnimate();
 }
 

@@ -1,17 +1,18 @@
 #include "table/GameDesk.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "scoring/CNPlayer.h"
-#include "shell/GameApp.h"
 #include "table/ActionPanel.h"
+#include "table/AndroidClasses.h"
 #include "table/GameDice.h"
 #include "table/Indice.h"
 #include "table/Number.h"
 #include "table/OutTips.h"
 #include "table/ScorePanel.h"
+#include "table/SeatCoins.h"
 #include "table/SelectChiPanel.h"
+#include "table/TableHost.h"
 #include "table/ZandrelleDesk.h"
 #include "tiles/CHI.h"
 #include "tiles/Player.h"
@@ -23,24 +24,9 @@ eng::Size frameSize() {
     return eng::Director::get().getWinSize();
 }
 
-int scoreSetting(int seat) {
-    char key[16];
-    std::snprintf(key, sizeof key, "score_%d", seat);
-    return eng::Settings::get().getIntegerForKey(key, 10000);
-}
-
-// First wall position of the wall in front of each seat.
-constexpr int kWallStart[4] = {108, 72, 36, 0};
-
-int wrapPosition(int p) {
-    return p > 143 ? p - 144 : p;
-}
-
-const char* const kAndroidActivity = "com/orvelkin/mahjong/AppActivity";
-
 void callAndroid(const char* method) {
     eng::bridge::StaticMethodInfo info;
-    if (eng::bridge::getStaticMethodInfo(info, kAndroidActivity, method, "()V")) eng::bridge::callStaticVoidMethod(info);
+    if (eng::bridge::getStaticMethodInfo(info, android::kGameActivity, method, "()V")) eng::bridge::callStaticVoidMethod(info);
 }
 
 }  // namespace
@@ -102,7 +88,7 @@ bool GameDesk::init() {
     againMenu->setVisible(false);
     addChild(againMenu);
 
-    eng::log("下家：%d，对家：%d，上家：%d", scoreSetting(1), scoreSetting(2), scoreSetting(3));
+    eng::log("下家：%d，对家：%d，上家：%d", seatCoins(1), seatCoins(2), seatCoins(3));
 
     for (int seat = 0; seat < 4; ++seat) {
         Number* win = Number::create("number_win.png", 12);
@@ -176,7 +162,7 @@ bool GameDesk::init() {
     baseScore = 1;
     robGangPending = false;
     huPending = false;
-    for (int seat = 0; seat < 4; ++seat) playerScores[seat] = scoreSetting(seat);
+    for (int seat = 0; seat < 4; ++seat) playerScores[seat] = seatCoins(seat);
 
     indice = Indice::create();
     addChild(indice);
@@ -218,7 +204,7 @@ void GameDesk::gameBegin() {
     std::fill(std::begin(hasDiscarded), std::end(hasDiscarded), false);
     baseLabel->setVisible(true);
     voicePrefixes.clear();
-    GameApp::playEffect("ogg/GAME_START.ogg");
+    playSound("ogg/GAME_START.ogg");
     currentSeat = startSeat = dealerSeat;
     for (Player* p : players) p->voiceIndex = p->seat + voiceBase;
     randSparrow();
@@ -229,8 +215,8 @@ void GameDesk::gameBegin() {
 
     const eng::Size frame = frameSize();
     const float W = frame.width, H = frame.height, s = uiScale;
-    const bool changsha = GameApp::getInstance() && GameApp::getInstance()->gameKind == 1;
-    const float lift = changsha ? 72 * s : 0;
+    const bool sichuan = host && host->ruleSet() == GAME_SICHUAN;
+    const float lift = sichuan ? 72 * s : 0;
     const eng::Vec2 marks[4] = {{W / 2 + lift, 40 * s}, {W - 40 * s, H / 2 + lift}, {W / 2 + lift, H - 40 * s},
                                 {20, H / 2 + lift}};
     dealerMarker->setPosition(marks[dealerSeat]);
@@ -296,7 +282,7 @@ void GameDesk::resetSparrow() {
         tile->setPosition(at);
         reorderChild(tile, z);
     }
-    for (auto& pair : deskIndex) pair[0] = pair[1] = -1;
+    deskIndex.clear();
 }
 
 void GameDesk::randSparrow() {
@@ -332,21 +318,17 @@ void GameDesk::rockDice() {
     rightDie->setVisible(true);
     leftDie->rock();
     rightDie->rock();
-    GameApp::playEffect("ogg/dice.ogg");
+    playSound("ogg/dice.ogg");
 }
 
 void GameDesk::sendSparrow() {
     if (gameStopped) return;
     const int f1 = leftDie->value + 1;
     const int f2 = rightDie->value - 5;
-    breakSeat = (f1 + f2 - 1 + dealerSeat) % 4;
-    drawPointer = kWallStart[breakSeat] + 2 * std::min(f1, f2);
+    breakSeat = Wall::breakSeat(f1, f2, dealerSeat);
+    drawPointer = Wall::breakPosition(breakSeat, f1, f2);
     dealCounter = 0;
-    for (int k = 0; k < 72; ++k) {
-        const int p = drawPointer + 2 * k;
-        deskIndex[k][0] = p < 144 ? p : p - 144;
-        deskIndex[k][1] = p < 144 ? p + 1 : p - 143;
-    }
+    deskIndex.fill(drawPointer);
     dealStep = 1;
     tiaoTaken = false;
     if (fastMode) {
@@ -388,7 +370,7 @@ void GameDesk::sendSparrowUpdate(float elapsed) {
 
     if (dealStep >= 1 && dealStep <= 12) {
         for (int k = 0; k < 4; ++k) dealTile(getDeskNextIndex(), target);
-        drawPointer = wrapPosition(drawPointer + 4);
+        drawPointer = Wall::advance(drawPointer, 4);
         currentSeat = (currentSeat + 1) % 4;
     } else if (dealStep >= 13 && dealStep <= 16) {
         dealTile(getDeskNextIndex(), target);
@@ -396,13 +378,13 @@ void GameDesk::sendSparrowUpdate(float elapsed) {
             dealTile(getDeskTiaoIndex(), target);
             tiaoTaken = true;
         }
-        drawPointer = wrapPosition(drawPointer + 1);
+        drawPointer = Wall::advance(drawPointer, 1);
         currentSeat = (currentSeat + 1) % 4;
     }
     dealStep += 1;
     if (dealStep != 20) return;
 
-    drawPointer = wrapPosition(drawPointer + 1);
+    drawPointer = Wall::advance(drawPointer, 1);
     leftDie->setVisible(false);
     rightDie->setVisible(false);
     // The side walls close up towards the table's edges once the deal has thinned them.
@@ -427,7 +409,7 @@ void GameDesk::sendSparrowOrder(eng::Node* tile) {
 void GameDesk::sendSparrowToPlayer(eng::Node* tile, Player* player) {
     remainCount -= 1;
     player->getSparrow(static_cast<Sparrow*>(tile));
-    GameApp::playEffect("ogg/send.ogg");
+    playSound("ogg/send.ogg");
 }
 
 void GameDesk::sendMoSparrowToPlayer(eng::Node* tile, Player* player) {
@@ -436,54 +418,34 @@ void GameDesk::sendMoSparrowToPlayer(eng::Node* tile, Player* player) {
 }
 
 int GameDesk::getDeskNextIndex() {
-    for (auto& pair : deskIndex) {
-        for (int& entry : pair) {
-            if (entry != -1) {
-                const int position = entry;
-                entry = -1;
-                return position;
-            }
-        }
-    }
-    return -1;
+    return deskIndex.takeHead();
 }
 
 int GameDesk::getDeskBackIndex() {
-    for (int k = 71; k >= 0; --k) {
-        for (int& entry : deskIndex[k]) {
-            if (entry != -1) {
-                const int position = entry;
-                entry = -1;
-                return position;
-            }
-        }
-    }
-    eng::log("未找到杠牌");
-    return -1;
+    return deskIndex.takeTail();
 }
 
 int GameDesk::getDeskTiaoIndex() {
-    int k = 0;
-    while (k < 72 && deskIndex[k][1] == -1) ++k;
-    if (k == 72) {
-        eng::log("未找到跳牌");
-        return -1;
-    }
-    if (k + 2 > 71) {
-        eng::log("找跳牌出现异常");
-        return -1;
-    }
-    const int position = deskIndex[k + 2][0];
-    deskIndex[k + 2][0] = -1;
-    return position;
+    return deskIndex.takeJump();
 }
 
 int GameDesk::getRemainBlock() const {
-    int stacks = 0;
-    for (const auto& pair : deskIndex)
-        if (pair[0] != -1 || pair[1] != -1) ++stacks;
-    return stacks;
+    return deskIndex.remainingStacks();
 }
+
+Sparrow* GameDesk::wallTile(int position) {
+    if (position < 0 || position >= int(deskSparrows.size())) {
+        eng::log("牌墙中没有牌了");
+        return nullptr;
+    }
+    return deskSparrows[size_t(position)];
+}
+
+int GameDesk::wallCount() const { return remainCount; }
+
+const eng::RefVector<CNPlayer>& GameDesk::seatedPlayers() const { return players; }
+
+const eng::RefVector<Sparrow>& GameDesk::discardPile(int seat) const { return outSparrows[seat]; }
 
 // ---------------------------------------------------------------- discards and claims
 
@@ -497,13 +459,13 @@ void GameDesk::orderOutSparrow() {
         reorderChild(pile[size_t(i)], z);
     }
     players[size_t(currentSeat)]->outSparrow(lastOutSparrow);
-    if (GameApp::getInstance() && GameApp::getInstance()->gameKind == 4) {
+    if (host && host->ruleSet() == GAME_GUOBIAO) {
         lastOutSparrow->isBig = false;
         lastOutSparrow->beginNormal();
         lastOutSparrow->update();
     }
     indice->locateAt(lastOutSparrow);
-    GameApp::playEffect("ogg/send.ogg");
+    playSound("ogg/send.ogg");
 }
 
 void GameDesk::chiCallback(Sparrow* claimed, Sparrow* first, Sparrow* second) {
@@ -580,11 +542,15 @@ void GameDesk::requestInterstitialCallback(eng::Node* sender) {}
 
 void GameDesk::CloseInterstitialCallback(eng::Node* sender) {}
 
+void GameDesk::playSound(const char* file) const {
+    if (host) host->playSound(file);
+}
+
 void GameDesk::btnAgainClicked(eng::Ref* sender) {
     againMenu->setVisible(false);
-    GameApp::playEffect("ogg/click.ogg");
-    auto* desk = dynamic_cast<ZandrelleDesk*>(GameApp::getDesk());
+    playSound("ogg/click.ogg");
+    auto* desk = dynamic_cast<ZandrelleDesk*>(this);
     if (!desk) return;
-    if (eng::Settings::get().getIntegerForKey("score_0", 10000) > 0) desk->gameBegin();
+    if (seatCoins(0) > 0) desk->gameBegin();
     else desk->checkMoney();
 }

@@ -1,5 +1,7 @@
 #pragma once
 #include "eng/Engine.h"
+#include "scoring/WinSituation.h"
+#include "table/Wall.h"
 
 class Sparrow;
 class Player;
@@ -12,12 +14,14 @@ class GameDice;
 class Indice;
 class Number;
 class OutTips;
+class TableHost;
 
 // The table's base layer: the 144 tiles, the wall and its index table, dealing, the discard rows,
 // the dice, the coin-change numbers, the turn indicators and the table's flags. The Guobiao
 // turn flow (ZandrelleDesk) builds on it; operations of the same name there hide these, and
-// callers name the class they mean.
-class GameDesk : public eng::Layer {
+// callers name the class they mean. Its players score their wins on what it tells them of the
+// wall, the seats and the discard piles.
+class GameDesk : public eng::Layer, public WinSituation {
 public:
     static GameDesk* create();
     GameDesk();
@@ -42,6 +46,11 @@ public:
     // Stacks that still hold a tile.
     int getRemainBlock() const;
 
+    // ---- what a win's scoring reads of the table ----
+    int wallCount() const override;
+    const eng::RefVector<CNPlayer>& seatedPlayers() const override;
+    const eng::RefVector<Sparrow>& discardPile(int seat) const override;
+
     // ---- discards and the claim hand-over ----
     void orderOutSparrow();
     void chiCallback(Sparrow* claimed, Sparrow* first, Sparrow* second);
@@ -59,6 +68,12 @@ public:
 
     // The base again button (its menu is replaced by the Guobiao table's before it shows).
     void btnAgainClicked(eng::Ref* sender);
+
+    // An effect through the host; none without one.
+    void playSound(const char* file) const;
+    // The application, handed down by the scene that holds the table; null for a table off the
+    // application, which plays no sound, shows no coin counter and has no shop.
+    TableHost* host = nullptr;
 
     eng::RefVector<Sparrow> deskSparrows;  // index = wall position
     eng::RefVector<CNPlayer> players;      // index = seat
@@ -82,7 +97,7 @@ public:
     SelectChiPanel* selectChiPanel = nullptr;
     Sparrow* lastOutSparrow = nullptr;
     Sparrow* winTile = nullptr;
-    int deskIndex[72][2] = {};
+    Wall deskIndex;  // the wall index table: stacks in draw order, all taken until the break
     Indice* indice = nullptr;
     int voiceBase = 0;
     eng::RefVector<eng::RefString> voicePrefixes;
@@ -127,6 +142,8 @@ protected:
     eng::Vec2 tipPlace(int seat) const;
     // One dealt tile's flight to the seat being dealt to.
     void dealTile(int wallPosition, eng::Vec2 target);
+    // The wall tile at a position from the index table, or null (and a log line) for -1.
+    Sparrow* wallTile(int position);
 
 private:
     void addDeskSparrow(int code);

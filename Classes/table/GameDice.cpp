@@ -1,6 +1,5 @@
 #include "table/GameDice.h"
 
-#include "shell/GameApp.h"
 #include "table/GameDesk.h"
 
 namespace {
@@ -26,7 +25,7 @@ void GameDice::rock() {
     diceSprite->setTexture(eng::TextureCache::get().addImage(pictureName()));
     diceSprite->setPosition(0, 0);
     diceSprite->setTextureRect(eng::Rect(0, 0, kFrameWidth, kFrameHeight));
-    const GameDesk* desk = GameApp::getDesk();
+    const auto* desk = dynamic_cast<const GameDesk*>(getParent());
     if (desk && desk->fastMode) return;
     // A roll started while one runs starts over with all its frames.
     unschedule(kRollTimer);

@@ -2,11 +2,11 @@
 
 #include "scoring/CNPlayer.h"
 #include "scoring/FanTable.h"
-#include "shell/GameApp.h"
-#include "shell/LanguageCode.h"
-#include "shell/MainScene.h"
+#include "table/LanguageCode.h"
 #include "table/MyScrollView.h"
 #include "table/Number.h"
+#include "table/SeatCoins.h"
+#include "table/TableHost.h"
 #include "table/ZandrelleDesk.h"
 #include "tiles/CHI.h"
 #include "tiles/GANG.h"
@@ -29,10 +29,8 @@ const Look& lookOf(int mode) {
     static const Look simplified{"score_panel.png", "again_btn.png", "again_btn_on.png", "HYXingKaiJ.ttf"};
     static const Look traditional{"score_panel_t.png", "again_btn_t.png", "again_btn_on_t.png", "HYXingKaiF.ttf"};
     static const Look english{"score_panel_en.png", "again_btn_en.png", "again_btn_on_en.png", "MaiandraGD.ttf"};
-    return mode == 2 ? simplified : mode == 1 ? traditional : english;
+    return mode == LANGUAGE_ZH ? simplified : mode == LANGUAGE_ZHT ? traditional : english;
 }
-
-ZandrelleDesk* runningDesk() { return GameApp::getInstance()->mainScene->desk; }
 
 }  // namespace
 
@@ -254,7 +252,7 @@ void ScorePanel::fill() {
     totalLabel->setVisible(true);
 
     const int fontSize = isChinese(mode) ? 60 : 55;
-    const char* const* names = isChinese(mode) ? fanNamesZh : fanNamesEn;
+    const auto& names = isChinese(mode) ? fanNamesZh : fanNamesEn;
     auto points = [&](int value) { return std::to_string(value) + (isChinese(mode) ? "番" : " pts"); };
 
     // The list grows past its view when the rows need it, scrolled to show its first row.
@@ -327,10 +325,9 @@ void ScorePanel::changeLanguage() {
 }
 
 void ScorePanel::onBtnAgain(eng::Ref*) {
-    GameApp::playEffect("ogg/click.ogg");
-    const int coins = eng::Settings::get().getIntegerForKey("score_0", 10000);
-    ZandrelleDesk* desk = runningDesk();
-    if (GameApp::getInstance()->shopEnabled && coins <= 0) {
+    ZandrelleDesk* desk = ZandrelleDesk::tableOf(this);
+    desk->playSound("ogg/click.ogg");
+    if (desk->host && desk->host->shopMode() && seatCoins(0) <= 0) {
         desk->checkMoney();
     } else {
         desk->gameBegin();
@@ -341,6 +338,7 @@ void ScorePanel::onBtnAgain(eng::Ref*) {
 
 void ScorePanel::onBtnClose(eng::Ref*) {
     unshow();
-    runningDesk()->againMenu->setVisible(true);
-    GameApp::playEffect("ogg/click.ogg");
+    ZandrelleDesk* desk = ZandrelleDesk::tableOf(this);
+    desk->againMenu->setVisible(true);
+    desk->playSound("ogg/click.ogg");
 }

@@ -1,8 +1,6 @@
 #include "table/SelectChiPanel.h"
 
 #include "scoring/CNPlayer.h"
-#include "shell/GameApp.h"
-#include "shell/MainScene.h"
 #include "table/FaceCell.h"
 #include "table/ZandrelleDesk.h"
 #include "tiles/CHI.h"
@@ -109,7 +107,7 @@ void SelectChiPanel::btnSelectChi(eng::Ref* sender) {
     if (!optionMenu || !optionMenu->isEnabled()) return;
     optionMenu->setEnabled(false);
 
-    ZandrelleDesk* desk = GameApp::getInstance()->mainScene->desk;
+    ZandrelleDesk* desk = ZandrelleDesk::tableOf(this);
     const size_t index = static_cast<size_t>(static_cast<eng::Node*>(sender)->getTag());
     // The table's options may have been dropped since this panel was filled.
     if (index >= desk->chiOptions.size()) {

@@ -9,18 +9,18 @@
 #include "ai/CNAI.h"
 #include "scoring/CNPlayer.h"
 #include "scoring/FanTable.h"
-#include "shell/GameApp.h"
-#include "shell/LanguageCode.h"
-#include "shell/MainScene.h"
-#include "shell/StartLayer.h"
 #include "table/ActionPanel.h"
 #include "table/CNOutTips.h"
+#include "table/ClaimOrder.h"
 #include "table/GameDice.h"
 #include "table/HandPayment.h"
 #include "table/Indice.h"
-#include "table/Number.h"
+#include "table/LanguageCode.h"
 #include "table/ScorePanel.h"
+#include "table/SeatCoins.h"
 #include "table/SelectChiPanel.h"
+#include "table/StoredSum.h"
+#include "table/TableHost.h"
 #include "tiles/CHI.h"
 #include "tiles/GANG.h"
 #include "tiles/PENG.h"
@@ -63,16 +63,57 @@ std::string tileWord(const Sparrow* tile) {
     return k >= 0 && k < 7 ? kHonours[k] : "";
 }
 
+// The seats' tests and brains on one discard, as the claim order asks them.
+class DiscardAnswers final : public ClaimAnswers {
+public:
+    DiscardAnswers(const eng::RefVector<CNPlayer>& players, Sparrow* discard, int minimum)
+        : players_(players), discard_(discard), minimum_(minimum) {}
+
+    bool allows(int seat, Claim claim) override {
+        CNPlayer* player = players_[size_t(seat)];
+        switch (claim) {
+        case Claim::Win: return player->canHu(discard_);
+        case Claim::Kong: return player->canGang(discard_);
+        case Claim::Pung: return player->canPeng(discard_);
+        case Claim::Chow: return player->canChi(discard_);
+        case Claim::Pass: break;
+        }
+        return false;
+    }
+    bool reachesMinimum(int seat) override { return players_[size_t(seat)]->isEnoughFan(discard_, minimum_); }
+    bool wants(int seat, Claim claim) override {
+        CNPlayer* player = players_[size_t(seat)];
+        switch (claim) {
+        case Claim::Kong: return player->isGang(discard_);
+        case Claim::Pung: return player->isPeng(discard_);
+        case Claim::Chow: return player->isChi(discard_);
+        case Claim::Win: return true;
+        case Claim::Pass: break;
+        }
+        return false;
+    }
+
+private:
+    const eng::RefVector<CNPlayer>& players_;
+    Sparrow* discard_;
+    int minimum_;
+};
+
 }  // namespace
 
 ZandrelleDesk* ZandrelleDesk::create() {
     return eng::createAndInit<ZandrelleDesk>();
 }
 
+ZandrelleDesk* ZandrelleDesk::tableOf(const eng::Node* widget) {
+    return dynamic_cast<ZandrelleDesk*>(widget->getParent());
+}
+
 ZandrelleDesk::ZandrelleDesk() = default;
 
 ZandrelleDesk::~ZandrelleDesk() {
     abandonSearch();
+    for (CNPlayer* player : players) player->situation = nullptr;
     for (CNAI* brain : brains) brain->release();
     brains.clear();
 }
@@ -98,6 +139,8 @@ bool ZandrelleDesk::init() {
     for (int seat = 0; seat < 4; ++seat) {
         CNPlayer* player = CNPlayer::create();
         player->seat = seat;
+        player->setSeatHost(this);
+        player->situation = this;
         if (seat == 0) {
             player->addActionDelegate(this);
             player->isMan = humanIsMan;
@@ -226,7 +269,7 @@ std::string ZandrelleDesk::roundText() const {
 
 void ZandrelleDesk::cutWindMarkers() {
     const int l = storedLanguage();
-    const bool zh = l == 1 || l == 2;
+    const bool zh = isChinese(l);
     eng::Texture* sheet = eng::TextureCache::get().addImage("feng.png");
     const int cw = sheet->getPixelsWide() / 5;
     const int ch = sheet->getPixelsHigh() / 4;
@@ -239,7 +282,7 @@ void ZandrelleDesk::cutWindMarkers() {
             continue;
         }
         const bool east = wind == TileCode::kEast;
-        const int column = east && l == 1 ? 4 : wind - TileCode::kEast;
+        const int column = east && l == LANGUAGE_ZHT ? 4 : wind - TileCode::kEast;
         const int row = zh ? (east ? 0 : 1) : (east ? 2 : 3);
         marker->setTextureRect(eng::Rect(float(column * cw), float(row * ch), float(cw), float(ch)));
         marker->setVisible(true);
@@ -248,7 +291,7 @@ void ZandrelleDesk::cutWindMarkers() {
 
 void ZandrelleDesk::changeLanguage() {
     const int l = storedLanguage();
-    const bool zh = l == 1 || l == 2;
+    const bool zh = isChinese(l);
     const eng::Size frame = frameSize();
     const float s = uiScale;
 
@@ -273,7 +316,7 @@ void ZandrelleDesk::changeLanguage() {
 
     matchDrawBanner(zh);
     if (zh) {
-        fanLessLabel->setFont(l == 2 ? "FZLanTingHeiS.ttf" : "FZLanTingHeiT.ttf", 80 * s);
+        fanLessLabel->setFont(l == LANGUAGE_ZH ? "FZLanTingHeiS.ttf" : "FZLanTingHeiT.ttf", 80 * s);
         fanLessLabel->setString(format("番值不足%d番，无法胡牌。", startFan));
         baseLabel->setString(format("底分:100   起胡番值:%d", startFan));
     } else {
@@ -299,8 +342,8 @@ void ZandrelleDesk::matchDrawBanner(bool zh) {
 void ZandrelleDesk::writeStatistics(bool gameEnd) {
     const int l = storedLanguage();
     const float s = uiScale;
-    if (l == 1 || l == 2) {
-        gameResultLabel->setFont(l == 2 ? "HYXingKaiJ.ttf" : "HYXingKaiF.ttf", 80 * s);
+    if (isChinese(l)) {
+        gameResultLabel->setFont(l == LANGUAGE_ZH ? "HYXingKaiJ.ttf" : "HYXingKaiF.ttf", 80 * s);
         gameResultLabel->setString(format("胜场:%d  负场:%d  流局:%d\n自摸:%d  放炮:%d  得分:%d", winCount, loseCount,
                                           liuJuCount, ziMoCount, fangPaoCount, totalScore));
     } else {
@@ -317,10 +360,10 @@ void ZandrelleDesk::setStartFan(int minimum) {
     const int l = storedLanguage();
     startFan = minimum;
     const float s = uiScale;
-    const bool zh = l == 1 || l == 2;
+    const bool zh = isChinese(l);
     matchDrawBanner(zh);
     if (zh) {
-        fanLessLabel->setFont(l == 2 ? "HYXingKaiJ.ttf" : "HYXingKaiF.ttf", 80 * s);
+        fanLessLabel->setFont(l == LANGUAGE_ZH ? "HYXingKaiJ.ttf" : "HYXingKaiF.ttf", 80 * s);
         fanLessLabel->setString(format("番值不足%d番，无法胡牌。", minimum));
     } else {
         fanLessLabel->setFont("MaiandraGD.ttf", 60 * s);
@@ -349,10 +392,21 @@ void ZandrelleDesk::afterNode(float delay, void (ZandrelleDesk::*step)(eng::Node
 }
 
 void ZandrelleDesk::voice(const Player* player, const std::string& word) {
-    GameApp::playEffect(format("ogg/%s%s.ogg", player->isMan ? "" : "g_", word.c_str()).c_str());
+    playSound(format("ogg/%s%s.ogg", player->isMan ? "" : "g_", word.c_str()).c_str());
 }
 
 // ---------------------------------------------------------------- hand start and flowers
+
+void ZandrelleDesk::startNewGame(eng::Node* menu, GameStart start) {
+    requestInterstitialCallback(menu);
+    stopAllActions();
+    unscheduleAllCallbacks();
+    if (start != GameStart::Regional) handCount = 0;
+    runAction(eng::act::sequence({eng::act::delay(0.8f), eng::act::call([this, start] {
+                                      if (start == GameStart::QuickTest) gameTestBegin();
+                                      else gameBegin();
+                                  })}));
+}
 
 void ZandrelleDesk::gameBegin() {
     reset();
@@ -569,10 +623,11 @@ void ZandrelleDesk::orderPlayerSparrow() {
 
 // ---------------------------------------------------------------- turn engine
 
-void ZandrelleDesk::showClaimOptions(const std::vector<std::string>& options, Sparrow* tile) {
-    std::vector<std::string> list = options;
-    list.emplace_back("guo");
-    actionPanel->loadBtns(list, tile);
+void ZandrelleDesk::showClaimOptions(const std::vector<Claim>& options, Sparrow* tile) {
+    std::vector<std::string> words;
+    for (Claim claim : options) words.emplace_back(claimWord(claim));
+    words.emplace_back(claimWord(Claim::Pass));
+    actionPanel->loadBtns(words, tile);
     buttonLock = false;
     actionPanel->show();
 }
@@ -581,7 +636,7 @@ void ZandrelleDesk::humanTurnOffer(bool firstTurn) {
     CNPlayer* human = players[0];
     Sparrow* d = human->drawnSparrow;
     humanCanOut = true;
-    std::vector<std::string> options;
+    std::vector<Claim> options;
     Sparrow* kongTile = nullptr;
     if (remainCount > 0) {
         if (human->canGang(d)) {
@@ -594,10 +649,10 @@ void ZandrelleDesk::humanTurnOffer(bool firstTurn) {
                 }
             }
         }
-        if (kongTile) options.emplace_back("gang");
+        if (kongTile) options.push_back(Claim::Kong);
     }
     if (human->canHu(d)) {
-        if (human->isEnoughFan(d, startFan)) options.emplace_back("hu");
+        if (human->isEnoughFan(d, startFan)) options.push_back(Claim::Win);
         else startFanLessAnimation();
     }
     if (!options.empty()) showClaimOptions(options, kongTile ? kongTile : d);
@@ -607,7 +662,7 @@ void ZandrelleDesk::humanTurnOffer(bool firstTurn) {
     const float discardDelay = firstTurn ? 0.4f : 0.02f;
     if (options.empty()) {
         after(discardDelay, &ZandrelleDesk::playerAutoOutSparrow);
-    } else if (options.front() == "hu") {
+    } else if (options.front() == Claim::Win) {
         btnHuClicked(nullptr);
     } else if (firstTurn || human->isGang(kongTile)) {
         btnGangClicked(nullptr);
@@ -629,14 +684,6 @@ void ZandrelleDesk::startGame() {
         after(0.4f, &ZandrelleDesk::playerAutoOutSparrow);
     }
     if (!fastMode && !gameStopped) schedule("outIndicator", [this](float elapsed) { outIndicator(elapsed); }, 1.0f);
-}
-
-Sparrow* ZandrelleDesk::wallTile(int position) {
-    if (position < 0 || position >= int(deskSparrows.size())) {
-        eng::log("牌墙中没有牌了");
-        return nullptr;
-    }
-    return deskSparrows[size_t(position)];
 }
 
 void ZandrelleDesk::moSparrow(Player* player, Sparrow* tile) {
@@ -744,6 +791,16 @@ eng::Vec2 ZandrelleDesk::pileSlot(int seat, int n) const {
     }
 }
 
+bool ZandrelleDesk::placesTilesAtOnce() const { return fastMode; }
+bool ZandrelleDesk::showsAllHands() const { return showAllHands; }
+bool ZandrelleDesk::isHumansTurn() const { return currentSeat == 0; }
+
+bool ZandrelleDesk::waitsForHumansDiscard() const {
+    return !gameStopped && currentSeat == 0 && humanCanOut && !(actionPanel && actionPanel->isShown);
+}
+
+void ZandrelleDesk::playSeatSound(const char* file) { playSound(file); }
+
 void ZandrelleDesk::playerOutSparrow(Player* player, Sparrow* tile) {
     if (gameStopped) return;
     player->isAfterGang = false;
@@ -792,72 +849,11 @@ void ZandrelleDesk::afterOut(eng::Node* sender) {
     if (gameStopped) return;
     humanCanOut = false;
     Sparrow* L = lastOutSparrow;
-    std::vector<std::string> options;
-    const int discarder = currentSeat;
-
-    if (remainCount <= 0) {
-        for (int k = 1; k <= 3; ++k) {
-            CNPlayer* player = players[size_t((discarder + k) % 4)];
-            if (!player->canHu(L)) continue;
-            if (player->isEnoughFan(L, startFan)) {
-                huSparrow(player, L);
-                return;
-            }
-            if (player->seat == 0) startFanLessAnimation();
-        }
-    } else {
-        for (int k = 1; k <= 3; ++k) {
-            CNPlayer* player = players[size_t((discarder + k) % 4)];
-            if (!player->canHu(L)) continue;
-            const bool human = player->seat == 0 && !autoPlay;
-            if (player->isEnoughFan(L, startFan)) {
-                if (human) {
-                    options.emplace_back("hu");
-                    break;
-                }
-                huSparrow(player, L);
-                return;
-            }
-            if (player->seat == 0) startFanLessAnimation();
-        }
-        for (int k = 1; k <= 3; ++k) {
-            CNPlayer* player = players[size_t((discarder + k) % 4)];
-            const bool human = player->seat == 0 && !autoPlay;
-            if (player->canGang(L) && remainCount > 0) {
-                if (human) {
-                    options.emplace_back("gang");
-                } else if (options.empty() && player->isGang(L)) {
-                    gangSparrow(player, L);
-                    return;
-                }
-            }
-            if (player->canPeng(L)) {
-                if (human) {
-                    options.emplace_back("peng");
-                    break;
-                }
-                if (options.empty() && player->isPeng(L)) {
-                    pengSparrow(player, L);
-                    return;
-                }
-            }
-        }
-        CNPlayer* next = players[size_t((discarder + 1) % 4)];
-        if (next->canChi(L)) {
-            if (next->seat == 0 && !autoPlay) {
-                options.emplace_back("chi");
-            } else if (options.empty() && next->isChi(L)) {
-                const std::vector<Sparrow*> pair = next->getChiSparrow(L);
-                if (pair.size() == 2) {
-                    chiSparrow(next, L, pair[0], pair[1]);
-                    return;
-                }
-            }
-        }
-    }
-
-    if (!options.empty()) {
-        showClaimOptions(options, L);
+    DiscardAnswers answers(players, L, startFan);
+    const ClaimOutcome offer = ClaimOrder::onDiscard({currentSeat, remainCount <= 0, !autoPlay}, answers);
+    if (takeClaim(offer, L)) return;
+    if (!offer.options.empty()) {
+        showClaimOptions(offer.options, L);
         return;
     }
     currentSeat = (currentSeat + 1) % 4;
@@ -867,6 +863,25 @@ void ZandrelleDesk::afterOut(eng::Node* sender) {
         return;
     }
     moSparrow(players[size_t(currentSeat)], wallTile(getDeskNextIndex()));
+}
+
+bool ZandrelleDesk::takeClaim(const ClaimOutcome& outcome, Sparrow* discard) {
+    if (outcome.fanLess) startFanLessAnimation();
+    if (outcome.claim == Claim::Pass) return false;
+    CNPlayer* player = players[size_t(outcome.seat)];
+    switch (outcome.claim) {
+    case Claim::Win: huSparrow(player, discard); break;
+    case Claim::Kong: gangSparrow(player, discard); break;
+    case Claim::Pung: pengSparrow(player, discard); break;
+    case Claim::Chow: {
+        const std::vector<Sparrow*> pair = player->getChiSparrow(discard);
+        if (pair.size() != 2) return false;
+        chiSparrow(player, discard, pair[0], pair[1]);
+        break;
+    }
+    case Claim::Pass: break;
+    }
+    return true;
 }
 
 void ZandrelleDesk::afterChi(eng::Node* sender) {
@@ -1126,34 +1141,6 @@ void ZandrelleDesk::btnChiClicked(eng::Ref* sender) {
     actionPanel->unshow();
 }
 
-bool ZandrelleDesk::secondChance(Sparrow* L) {
-    for (int k = 1; k <= 3; ++k) {
-        const int seat = (currentSeat + k) % 4;
-        if (seat == 0) continue;
-        CNPlayer* player = players[size_t(seat)];
-        if (player->canHu(L) && player->isEnoughFan(L, startFan)) {
-            huSparrow(player, L);
-            return true;
-        }
-    }
-    for (int k = 1; k <= 3; ++k) {
-        const int seat = (currentSeat + k) % 4;
-        if (seat == 0) continue;
-        CNPlayer* player = players[size_t(seat)];
-        if (player->canGang(L)) {
-            if (!player->isGang(L)) return false;
-            gangSparrow(player, L);
-            return true;
-        }
-        if (player->canPeng(L)) {
-            if (!player->isPeng(L)) return false;
-            pengSparrow(player, L);
-            return true;
-        }
-    }
-    return false;
-}
-
 void ZandrelleDesk::btnGuoClicked(eng::Ref* sender) {
     if (gameStopped || buttonLock) return;
     buttonLock = true;
@@ -1164,7 +1151,8 @@ void ZandrelleDesk::btnGuoClicked(eng::Ref* sender) {
         gameOver();
         return;
     }
-    if (secondChance(lastOutSparrow)) return;
+    DiscardAnswers answers(players, lastOutSparrow, startFan);
+    if (takeClaim(ClaimOrder::afterPass(currentSeat, answers), lastOutSparrow)) return;
     currentSeat = (currentSeat + 1) % 4;
     moSparrow(players[size_t(currentSeat)], wallTile(getDeskNextIndex()));
 }
@@ -1303,14 +1291,11 @@ void ZandrelleDesk::pay(const std::array<int, 4>& amounts, int winner) {
 }
 
 void ZandrelleDesk::addEarnInfo(int seat, int amount) {
-    const std::string key = format("score_%d", seat);
-    eng::Settings& settings = eng::Settings::get();
-    int balance = settings.getIntegerForKey(key, 10000) + amount;
-    const GameApp* app = GameApp::getInstance();
-    if (app && app->shopEnabled && seat == 0 && balance < 0) balance = 0;
-    settings.setIntegerForKey(key, balance);
+    int balance = StoredSum::add(seatCoins(seat), amount, "金币");
+    if (host && host->shopMode() && seat == 0 && balance < 0) balance = 0;
+    storeSeatCoins(seat, balance);
     if (amount != 0 && !fastMode) startScoreAnimation(seat, amount, 1.2f);
-    if (seat == 0) showCoins(balance);
+    if (seat == 0 && host) host->showCoins(balance);
     handEarns[seat] += amount;
 }
 
@@ -1357,31 +1342,29 @@ void ZandrelleDesk::gameOver() {
         winCount = loseCount = liuJuCount = ziMoCount = fangPaoCount = totalScore = 0;
     }
 
-    GameApp::playEffect(handEarns[0] < 1 ? "ogg/lost.ogg" : "ogg/win.ogg");
+    playSound(handEarns[0] < 1 ? "ogg/lost.ogg" : "ogg/win.ogg");
     eng::Settings& settings = eng::Settings::get();
-    settings.setIntegerForKey("game_count", settings.getIntegerForKey("game_count", 0) + 1);
+    settings.setIntegerForKey("game_count", StoredSum::add(settings.getIntegerForKey("game_count", 0), 1, "局数"));
     RecordGame();
-    GameApp* app = GameApp::getInstance();
-    if (!app || !app->shopEnabled) {
+    if (!host || !host->shopMode()) {
         showInterstitialCallback(nullptr);
         return;
     }
-    app->adCounter += 1;
-    if (app->adCounter == 1 || app->adCounter > 2) {
+    int& adverts = host->advertHands();
+    adverts += 1;
+    if (adverts == 1 || adverts > 2) {
         const int room = settings.getIntegerForKey("sel_room", 0);
         if (room == 0 || room == 1) showInterstitialCallback(nullptr);
-        if (app->adCounter > 2) app->adCounter = 1;
+        if (adverts > 2) adverts = 1;
     }
 }
 
 void ZandrelleDesk::btnAgainClicked(eng::Ref* sender) {
     againMenu->setVisible(false);
-    GameApp::playEffect("ogg/click.ogg");
+    playSound("ogg/click.ogg");
     if (!fastMode && liuJu) closeLiuJuAnimation();
     CloseInterstitialCallback(nullptr);
-    const int coins = eng::Settings::get().getIntegerForKey("score_0", 10000);
-    const GameApp* app = GameApp::getInstance();
-    if (app && app->shopEnabled && coins <= 0) checkMoney();
+    if (host && host->shopMode() && seatCoins(0) <= 0) checkMoney();
     else gameBegin();
 }
 
@@ -1474,10 +1457,4 @@ void ZandrelleDesk::showGameResult() {
 
 void ZandrelleDesk::closeGameResult() {
     shutBanner(gameResultBack, gameResultLabel);
-}
-
-void ZandrelleDesk::showCoins(int coins) {
-    const GameApp* app = GameApp::getInstance();
-    if (app && app->mainScene && app->mainScene->startLayer && app->mainScene->startLayer->coinNumber)
-        app->mainScene->startLayer->coinNumber->setNumber(coins);
 }

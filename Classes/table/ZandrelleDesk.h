@@ -6,15 +6,18 @@
 #include <vector>
 
 #include "table/GameDesk.h"
+#include "tiles/SeatHost.h"
 
 class CNAI;
 class CNOutTips;
+enum class Claim;
+struct ClaimOutcome;
 
 // The Guobiao table: winds and hand start, the flower pass, the turn engine with its claim
 // offers, claim execution and the human's claim buttons, the computer discard search on a worker
 // thread, wins, payments and the end of a hand. Every step of a hand ends by running a sequence
 // (a delay, then the next step) on the table or on a moving tile.
-class ZandrelleDesk : public GameDesk {
+class ZandrelleDesk : public GameDesk, public SeatHost {
 public:
     // Tags of the sequences the table runs on itself: the pending turn step (at most one while a
     // hand runs) and the timed banners. A reset stops both without ending a pause of the table.
@@ -22,13 +25,32 @@ public:
     static constexpr int kBannerTag = 0x5a02;
 
     static ZandrelleDesk* create();
+    // The table a widget of the table sits on, or null for a widget off any table.
+    static ZandrelleDesk* tableOf(const eng::Node* widget);
     ZandrelleDesk();
     // Waits for a running discard search first: the worker reads this table's players.
     ~ZandrelleDesk() override;
     bool init() override;
 
+    // ---- what its players ask of it ----
+    bool placesTilesAtOnce() const override;
+    bool showsAllHands() const override;
+    bool isHumansTurn() const override;
+    bool waitsForHumansDiscard() const override;
+    void playSeatSound(const char* file) override;
+
     void changeLanguage();
     void setStartFan(int minimum);
+
+    // How a game started from the menus begins.
+    enum class GameStart {
+        Rooms,      // a room's: the hand count from 0 and a normal first hand
+        QuickTest,  // the quick test game's: the hand count from 0 and its own first hand
+        Regional,   // a regional rule set's: the hand count kept and a normal hand
+    };
+    // Starts a game 0.8 s from now, for the menu that asks. The table's pending steps and timers
+    // go first, which also ends a pause that back-to-menu left.
+    void startNewGame(eng::Node* menu, GameStart start = GameStart::Rooms);
 
     // ---- winds, hand start, flower pass ----
     void gameBegin();
@@ -49,7 +71,7 @@ public:
     void startGame();
     void moSparrow(Player* player, Sparrow* tile);
     void afterMo(eng::Node* sender);
-    void playerOutSparrow(Player* player, Sparrow* tile);
+    void playerOutSparrow(Player* player, Sparrow* tile) override;
     void playerAutoOutMo();
     void afterOut(eng::Node* sender);
     void afterChi(eng::Node* sender);
@@ -140,13 +162,11 @@ private:
     // The human's own turn: kong and win on the claim bar; the first turn of a hand and a draw
     // differ only in the quick test game's answer.
     void humanTurnOffer(bool firstTurn);
-    void showClaimOptions(const std::vector<std::string>& options, Sparrow* tile);
-    bool secondChance(Sparrow* discard);
+    void showClaimOptions(const std::vector<Claim>& options, Sparrow* tile);
+    // Makes the claim the claim order chose on the discard (after the not-enough-fan banner it
+    // asks for); false when none was made.
+    bool takeClaim(const ClaimOutcome& outcome, Sparrow* discard);
     void abandonSearch();
-    // The wall tile at a position from the index table, or null (and a log line) for -1.
-    Sparrow* wallTile(int position);
-    // The start menu's coin counter shows seat 0's balance (once the start menu exists).
-    void showCoins(int coins);
     void voice(const Player* player, const std::string& word);
     void pay(const std::array<int, 4>& amounts, int winner);
     std::string roundText() const;

@@ -9,6 +9,7 @@ class CHI;
 class PENG;
 class GANG;
 class AI;
+class SeatHost;
 
 // A seated player: the standing hand, the drawn fourteenth tile, the exposed melds in claim
 // order, and the motions of its own tiles. The tiles belong to the table; the lists retain them.
@@ -33,11 +34,15 @@ public:
     void reorderHandSparrow(eng::Node* node, void* data);
     void reorderChild(Sparrow* s, int z);
     float getDistance(eng::Vec2 a, eng::Vec2 b) const;
-    void addActionDelegate(void* desk);
+    void addActionDelegate(SeatHost* desk);
     void removeActionDelegate();
+    // The table the player sits at, every seat; null off any table.
+    void setSeatHost(SeatHost* table);
     void setAI(AI* brain);
 
     // ---- the human's touches ----
+    // The table waits for this player's discard: its standing tiles take touches.
+    bool takesTileTouches() const;
     void sparrowUpdate(Sparrow* s);
     void sparrowClick(Sparrow* s, bool quiet);
 
@@ -66,7 +71,8 @@ public:
     float uiScale = 0;
     int gangKind = 0;
     int seat = 0;
-    void* actionDelegate = nullptr;  // the table, seat 0 only
+    SeatHost* actionDelegate = nullptr;  // the table, seat 0 only: the human's discards
+    SeatHost* seatHost = nullptr;        // the table, every seat: its modes and sounds
     AI* ai = nullptr;                // not owned
     bool isMan = false;
     eng::RefVector<eng::RefString> actionNames;
@@ -76,6 +82,9 @@ public:
     bool isAfterGang = false;
 
 private:
+    bool placesAtOnce() const;
+    void playSound(const char* file);
+    static void setLook(Sparrow* tile, int state, bool big);
     void forEachHeldTile(const std::function<void(Sparrow*)>& f);
     int meldCount() const;
     int handZOrder(int k) const;

@@ -3,9 +3,6 @@
 #include <cstdio>
 #include <string>
 
-#include "shell/GameApp.h"
-#include "table/ActionPanel.h"
-#include "table/GameDesk.h"
 #include "tiles/Player.h"
 #include "tiles/TileCode.h"
 
@@ -219,8 +216,8 @@ void Sparrow::appear() {
     bodySprite->setOpacity(255);
 }
 
-void Sparrow::addPlayerDelegate(void* player) {
-    playerDelegate = static_cast<Player*>(player);
+void Sparrow::addPlayerDelegate(Player* player) {
+    playerDelegate = player;
 }
 
 void Sparrow::removePlayerDelegate() {
@@ -229,10 +226,9 @@ void Sparrow::removePlayerDelegate() {
 
 // ---- touch ----
 
+// The player answers for its table.
 bool Sparrow::touchGateOpen() const {
-    const GameDesk* desk = GameApp::getDesk();
-    if (!desk || desk->gameStopped || desk->currentSeat != 0 || !desk->humanCanOut) return false;
-    if (desk->actionPanel && desk->actionPanel->isShown) return false;
+    if (!playerDelegate || !playerDelegate->takesTileTouches()) return false;
     return direction == 0 && state == STAND && !isGray;
 }
 

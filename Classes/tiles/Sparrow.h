@@ -37,7 +37,7 @@ public:
     void disappear();
     void appear();
 
-    void addPlayerDelegate(void* player);
+    void addPlayerDelegate(Player* player);
     void removePlayerDelegate();
 
     bool onTouchBegan(eng::Touch* touch) override;

@@ -1,10 +1,11 @@
 #include "eng/Application.h"
 
-#include <unistd.h>
+#include <signal.h>
 
 #include <SDL.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 
@@ -21,20 +22,11 @@ namespace eng {
 
 namespace {
 
-const char* const kDefaultTitle = "Zandrelle";
 // A stall (a dragged window, a breakpoint) advances game time by at most this much.
 constexpr double kMaxFrameStep = 0.25;
 
 Application* g_instance = nullptr;
 ViewAttributes g_viewAttributes;
-
-std::string executableDirectory(const char* argv0) {
-    char buffer[4096];
-    const ssize_t n = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
-    std::string path = n > 0 ? std::string(buffer, static_cast<size_t>(n)) : std::string(argv0 ? argv0 : "");
-    const auto slash = path.rfind('/');
-    return slash == std::string::npos ? "." : path.substr(0, slash);
-}
 
 // Mouse as touch 0: window pixels, y down, to frame coordinates, y up.
 class MouseTouch {
@@ -137,6 +129,33 @@ void runWindowFrames(Application& app, SdlBackend& window, int frames) {
     }
 }
 
+// A headless run told to stop (SIGTERM, as at a shutdown, or SIGINT) ends after its current
+// frame and closes like one that ran out of frames; the window's run gets the same signals from
+// SDL as a quit event.
+volatile std::sig_atomic_t g_stopSignal = 0;
+
+class StopSignals {
+public:
+    StopSignals() {
+        g_stopSignal = 0;
+        struct sigaction action{};
+        action.sa_handler = [](int) { g_stopSignal = 1; };
+        sigemptyset(&action.sa_mask);
+        sigaction(SIGTERM, &action, &term_);
+        sigaction(SIGINT, &action, &interrupt_);
+    }
+    ~StopSignals() {
+        sigaction(SIGTERM, &term_, nullptr);
+        sigaction(SIGINT, &interrupt_, nullptr);
+    }
+    StopSignals(const StopSignals&) = delete;
+    StopSignals& operator=(const StopSignals&) = delete;
+    bool received() const { return g_stopSignal != 0; }
+
+private:
+    struct sigaction term_{}, interrupt_{};
+};
+
 void shutDown() {
     Director::get().reset();
     TextureCache::get().removeAllTextures();
@@ -146,100 +165,6 @@ void shutDown() {
 }
 
 }  // namespace
-
-namespace {
-
-// A whole decimal number in [low, high], nothing before or after it.
-bool parseInt(const std::string& text, int low, int high, int& out) {
-    if (text.empty() || text.size() > 9) return false;
-    for (char c : text)
-        if (c < '0' || c > '9') return false;
-    const int value = std::stoi(text);
-    if (value < low || value > high) return false;
-    out = value;
-    return true;
-}
-
-constexpr int kMaxFrameSide = 16384;
-
-}  // namespace
-
-RunOptions RunOptions::fromCommandLine(int argc, char** argv) {
-    RunOptions options;
-    options.assetDir = executableDirectory(argc > 0 ? argv[0] : nullptr) + "/assets";
-    for (int i = 1; i < argc && options.error.empty(); ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--help" || arg == "-h") {
-            options.showHelp = true;
-            continue;
-        }
-        if (arg == "--headless") {
-            options.headless = true;
-            continue;
-        }
-        if (arg == "--test-scene") {
-            options.testScene = true;
-            continue;
-        }
-        const bool takesValue = arg == "--size" || arg == "--assets" || arg == "--settings" || arg == "--frames" ||
-                                arg == "--screenshot" || arg == "--quick-game";
-        if (!takesValue) {
-            options.error = "unknown option " + arg;
-            break;
-        }
-        if (i + 1 >= argc) {
-            options.error = "option " + arg + " needs a value";
-            break;
-        }
-        const std::string value = argv[++i];
-        if (arg == "--size") {
-            const auto x = value.find('x');
-            int w = 0, h = 0;
-            if (x == std::string::npos || !parseInt(value.substr(0, x), 1, kMaxFrameSide, w) ||
-                !parseInt(value.substr(x + 1), 1, kMaxFrameSide, h))
-                options.error = "--size " + value + ": expected WIDTHxHEIGHT, each from 1 to " +
-                                std::to_string(kMaxFrameSide);
-            else
-                options.frameSize = {float(w), float(h)};
-        } else if (arg == "--frames") {
-            if (!parseInt(value, 0, 999999999, options.frames))
-                options.error = "--frames " + value + ": expected a whole number of frames, 0 or more";
-        } else if (arg == "--quick-game") {
-            if (!parseInt(value, 1, 999999999, options.quickGameHands))
-                options.error = "--quick-game " + value + ": expected a whole number of hands, 1 or more";
-        } else if (value.empty()) {
-            options.error = "option " + arg + " needs a value";
-        } else if (arg == "--assets") {
-            options.assetDir = value;
-        } else if (arg == "--settings") {
-            options.settingsPath = value;
-        } else {
-            options.screenshotPath = value;
-        }
-    }
-    if (options.error.empty() && options.testScene && options.quickGameHands > 0)
-        options.error = "--test-scene and --quick-game do not go together";
-    return options;
-}
-
-std::string RunOptions::usage(const std::string& program) {
-    return "Usage: " + program +
-           " [options]\n"
-           "  --size WxH         window size in pixels (default 1280x720)\n"
-           "  --assets DIR       pictures, fonts and sounds (default: assets beside the program)\n"
-           "  --settings FILE    the settings file (default: $ZANDRELLE_SETTINGS, else\n"
-           "                     $XDG_DATA_HOME/zandrelle/settings.txt, else\n"
-           "                     ~/.local/share/zandrelle/settings.txt)\n"
-           "  --headless         no window: frames run on the software renderer\n"
-           "  --frames N         stop after N frames (default 0: when the window closes or a\n"
-           "                     quick game ends; headless without a quick game, 1 frame)\n"
-           "  --screenshot FILE  write the last frame to FILE as a PNG\n"
-           "  --test-scene       open the fan-evaluation test scene over the game\n"
-           "  --quick-game N     play N quick test hands: computer seats only, no animation,\n"
-           "                     on a temporary settings file unless --settings is given;\n"
-           "                     prints \"hands: N won: W drawn: D\" and exits\n"
-           "  --help             show this help and exit\n";
-}
 
 Application::Application() {
     if (g_instance) log("a second application object replaces the first");
@@ -261,8 +186,17 @@ void setViewAttributes(const ViewAttributes& attributes) { g_viewAttributes = at
 
 int Application::run(const RunOptions& options) {
     markMainThread();
+    // A window nobody can see would play on unseen, at a core's worth of work, until killed.
+    if (!options.headless) {
+        const std::string why = SdlBackend::displayProblem();
+        if (!why.empty()) {
+            log("no display: %s, use --headless for a run without a window", why.c_str());
+            shutDown();
+            return 2;
+        }
+    }
     setAssetDirectory(options.assetDir);
-    Settings::get().open(options.settingsPath.empty() ? Settings::defaultPath() : options.settingsPath);
+    if (!options.settingsPath.empty()) Settings::get().open(options.settingsPath);
     // A second window would play on coins it could never save: the running one keeps the game.
     if (Settings::get().inUseElsewhere()) {
         log("the game is already running; this copy does not start");
@@ -274,7 +208,8 @@ int Application::run(const RunOptions& options) {
     if (options.headless) {
         Backend::install(std::make_unique<HeadlessBackend>(options.frameSize));
     } else {
-        auto backend = SdlBackend::open(options.frameSize, kDefaultTitle, g_viewAttributes);
+        // Untitled until the application names its view; the window shows after the launch.
+        auto backend = SdlBackend::open(options.frameSize, "", g_viewAttributes);
         if (!backend) {
             shutDown();
             return 1;
@@ -289,15 +224,14 @@ int Application::run(const RunOptions& options) {
         code = 1;
     } else {
         Director& director = Director::get();
-        if (!director.getView()) director.setView(View::create(kDefaultTitle));
+        if (!director.getView()) director.setView(View::create(""));
         if (window) {
             window->show();
             runWindowFrames(*this, *window, options.frames);
         } else {
-            // Headless runs have no clock of their own: fixed steps, as fast as they go. A quick
-            // game runs until it quits.
-            const int frames = options.frames > 0 ? options.frames : options.quickGameHands > 0 ? 0 : 1;
-            for (int i = 0; (frames == 0 || i < frames) && !quitRequested_; ++i)
+            // Headless runs have no clock of their own: fixed steps, as fast as they go.
+            const StopSignals stop;
+            for (int i = 0; (options.frames == 0 || i < options.frames) && !quitRequested_ && !stop.received(); ++i)
                 director.mainLoop(static_cast<float>(director.getAnimationInterval()));
         }
         if (!options.screenshotPath.empty() &&

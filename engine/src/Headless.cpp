@@ -51,7 +51,7 @@ Headless::Headless(Size frameSize, std::string assetDir, std::string settingsPat
     Director::get().setView(View::create("headless"));
 
     if (settingsPath.empty()) {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zandrelle-XXXXXX").string();
+        std::string pattern = (std::filesystem::temp_directory_path() / "headless-settings-XXXXXX").string();
         if (mkdtemp(pattern.data())) {
             impl_->tempDir = pattern;
             settingsPath = pattern + "/settings.txt";

@@ -1,5 +1,7 @@
 #include "eng/Platform.h"
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <ctime>
 #include <mutex>
@@ -87,6 +89,14 @@ Date currentDate() {
     std::tm local{};
     localtime_r(&now, &local);
     return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+}
+
+std::string executableDirectory() {
+    char buffer[4096];
+    const ssize_t n = ::readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+    const std::string path = n > 0 ? std::string(buffer, static_cast<size_t>(n)) : std::string();
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? "." : path.substr(0, slash);
 }
 
 void messageBox(const std::string& message, const std::string& title) {

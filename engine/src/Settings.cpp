@@ -8,11 +8,13 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <sstream>
 
+#include "FileBytes.h"
 #include "eng/Log.h"
 
 namespace eng {
@@ -84,13 +86,36 @@ bool decode(const std::string& typed, int& out) {
     return true;
 }
 
+// Where a line holds a byte other than printable ASCII, all the store ever writes; npos when
+// it holds none.
+size_t strangeByte(const std::string& line) {
+    for (size_t i = 0; i < line.size(); ++i)
+        if (static_cast<unsigned char>(line[i]) < 0x20 || static_cast<unsigned char>(line[i]) > 0x7E) return i;
+    return std::string::npos;
+}
+
+// The next line without its end; a file edited on another system may end lines with CR LF.
+bool nextLine(std::istream& in, std::string& line) {
+    if (!std::getline(in, line)) return false;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    return true;
+}
+
 // Why a file's text is not a settings file, or empty when it is one; fills values.
 std::string parse(const std::string& text, std::map<std::string, std::string>& values) {
     if (text.empty()) return "empty";
-    std::istringstream in(text);
+    // A byte-order mark, as some editors put before UTF-8 text, is no part of the header.
+    const char* const kByteOrderMark = "\xEF\xBB\xBF";
+    std::istringstream in(text.compare(0, 3, kByteOrderMark) == 0 ? text.substr(3) : text);
     std::string line;
-    if (!std::getline(in, line) || line != kHeader) return "no header";
-    while (std::getline(in, line)) {
+    if (!nextLine(in, line) || line != kHeader) return "no header";
+    for (int number = 2; nextLine(in, line); ++number) {
+        if (const size_t at = strangeByte(line); at != std::string::npos) {
+            char what[64];
+            std::snprintf(what, sizeof what, "a byte that is not printable text (0x%02X) in line %d",
+                          static_cast<unsigned char>(line[at]), number);
+            return what;
+        }
         if (line == kEnd) {
             std::string rest((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
             return rest.empty() ? "" : "text after the end";
@@ -100,28 +125,6 @@ std::string parse(const std::string& text, std::map<std::string, std::string>& v
         values[line.substr(0, sep)] = line.substr(sep + std::strlen(kSeparator));
     }
     return "cut off";
-}
-
-bool readAll(int fd, std::string& text) {
-    char buffer[4096];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return false;
-        if (n == 0) return true;
-        text.append(buffer, static_cast<size_t>(n));
-    }
-}
-
-bool writeAll(int fd, const std::string& data) {
-    size_t done = 0;
-    while (done < data.size()) {
-        const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        done += static_cast<size_t>(n);
-    }
-    return true;
 }
 
 // A temporary file of this process's own beside `file`, open for writing; -1 when none can be made.
@@ -152,12 +155,11 @@ Settings& Settings::get() {
     return settings;
 }
 
-std::string Settings::defaultPath() {
-    if (const char* p = std::getenv("ZANDRELLE_SETTINGS"); p && *p) return p;
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/zandrelle/settings.txt";
+std::string Settings::userDataPath(const std::string& folder, const std::string& file) {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/" + folder + "/" + file;
     if (const char* home = std::getenv("HOME"); home && *home)
-        return std::string(home) + "/.local/share/zandrelle/settings.txt";
-    return "settings.txt";
+        return std::string(home) + "/.local/share/" + folder + "/" + file;
+    return file;
 }
 
 void Settings::open(const std::string& path) {
@@ -219,8 +221,12 @@ void Settings::keepUntouched(const std::string& why) {
     log("settings: %s %s; using the defaults, and nothing will be saved over it", path_.c_str(), why.c_str());
 }
 
+// Nobody named a file: the values last as long as the process, and no file is guessed at.
 void Settings::ensureOpen() {
-    if (!opened_) open(defaultPath());
+    if (opened_) return;
+    opened_ = true;
+    writeBlocked_ = true;
+    log("settings: no file was opened; the values last only while the program runs");
 }
 
 void Settings::load() {
@@ -301,7 +307,7 @@ bool Settings::hasKey(const std::string& key) const { return values_.count(key) 
 
 void Settings::set(const std::string& key, std::string typedValue) {
     ensureOpen();
-    if (key.empty() || key.find('\n') != std::string::npos || key.find(kSeparator) != std::string::npos) {
+    if (key.empty() || strangeByte(key) != std::string::npos || key.find(kSeparator) != std::string::npos) {
         log("settings: key \"%s\" cannot be stored", key.c_str());
         return;
     }
@@ -338,6 +344,9 @@ void Settings::save() {
         log("settings: cannot write %s (%s)", temp.c_str(), std::strerror(errno));
         return;
     }
+    // The new file takes the place of the old one with its mode: a file kept private stays so.
+    struct stat old{};
+    if (::stat(file_.c_str(), &old) == 0 && S_ISREG(old.st_mode)) ::fchmod(fd, old.st_mode & 07777);
     const bool ok = writeAll(fd, text) && ::fsync(fd) == 0;
     ::close(fd);
     if (!ok || std::rename(temp.c_str(), file_.c_str()) != 0) {

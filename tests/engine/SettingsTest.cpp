@@ -19,6 +19,7 @@
 #include "eng/Settings.h"
 
 using namespace eng;
+using namespace std::string_literals;
 namespace fs = std::filesystem;
 
 namespace {
@@ -162,6 +163,13 @@ TEST_F(EngineSettingsTest, AnUnreadableFileGivesTheDefaultsAndIsMovedAsideBefore
         {"not a settings file", "\x89PNG\r\n\x1a\n garbage"},
         {"a malformed line", "# zandrelle settings\nscore_0 int:777\nend\n"},
         {"text after the end", good + "end\nscore_0 = int:1\n"},
+        {"a NUL byte inside a value", "# zandrelle settings\nscore_0 = int:12\0" "345\nend\n"s},
+        {"a NUL byte after the end line", "# zandrelle settings\nscore_0 = int:777\nend\0\n"s},
+        {"a control byte in a key", "# zandrelle settings\nsco\x01re_0 = int:777\nend\n"},
+        {"a tab in a value", "# zandrelle settings\nscore_0 = int:\t777\nend\n"},
+        {"a byte above ASCII", "# zandrelle settings\nscore_0 = int:777\xFF\nend\n"},
+        {"a carriage return inside a line", "# zandrelle settings\nscore_0 = int:7\r77\nend\n"},
+        {"a byte-order mark in the middle", "# zandrelle settings\n\xEF\xBB\xBFscore_0 = int:777\nend\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -180,6 +188,69 @@ TEST_F(EngineSettingsTest, AnUnreadableFileGivesTheDefaultsAndIsMovedAsideBefore
         s.setIntegerForKey("score_0", 5);
         s.open(path);
         EXPECT_EQ(s.getIntegerForKey("score_0", 10000), 5);
+    }
+}
+
+// A file written or edited on another system: CR LF line ends and a UTF-8 byte-order mark read
+// as the plain form, so nobody's coins are moved aside for them.
+TEST_F(EngineSettingsTest, CarriageReturnsAndAByteOrderMarkReadAsThePlainForm) {
+    const struct {
+        const char* name;
+        std::string text;
+    } cases[] = {
+        {"CR LF line ends", "# zandrelle settings\r\nscore_0 = int:777\r\nis_man = bool:false\r\nend\r\n"},
+        {"a byte-order mark", "\xEF\xBB\xBF# zandrelle settings\nscore_0 = int:777\nis_man = bool:false\nend\n"},
+        {"both", "\xEF\xBB\xBF# zandrelle settings\r\nscore_0 = int:777\r\nis_man = bool:false\r\nend\r\n"},
+        {"CR LF on some lines, no end of line after the end",
+         "# zandrelle settings\nscore_0 = int:777\r\nis_man = bool:false\nend\r"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(c.text);
+        clearLogJournal();
+        Settings& s = Settings::get();
+        s.open(path);
+        EXPECT_EQ(s.getIntegerForKey("score_0", 10000), 777);
+        EXPECT_FALSE(s.getBoolForKey("is_man", true));
+        EXPECT_EQ(settingsLogLines(), 0u);
+        EXPECT_TRUE(asideFiles().empty());
+        s.setIntegerForKey("score_0", 5);  // saved in the plain form
+        EXPECT_EQ(readFile(), "# zandrelle settings\nis_man = bool:false\nscore_0 = int:5\nend\n");
+    }
+}
+
+// A key the file could not hold is refused rather than written into a file that would then read
+// as damaged.
+TEST_F(EngineSettingsTest, AKeyWithBytesTheFileCannotHoldIsNotStored) {
+    Settings& s = Settings::get();
+    s.open(path);
+    s.setIntegerForKey("score_0", 5);
+    for (const std::string& key : {std::string("a\nb"), "a\0b"s, std::string("\xE5\x90\x8D"),
+                                  std::string("a\tb"), std::string("a = b")}) {
+        clearLogJournal();
+        s.setIntegerForKey(key, 1);
+        EXPECT_FALSE(s.hasKey(key));
+        EXPECT_NE(onlySettingsLine().find("cannot be stored"), std::string::npos) << onlySettingsLine();
+    }
+    s.open(path);
+    EXPECT_EQ(s.getIntegerForKey("score_0", 10000), 5);
+    EXPECT_TRUE(asideFiles().empty());
+}
+
+// A save replaces the file with one of the same mode: settings kept private stay private.
+TEST_F(EngineSettingsTest, ASaveKeepsTheModeOfTheFileItReplaces) {
+    Settings& s = Settings::get();
+    for (const fs::perms mode : {fs::perms::owner_read | fs::perms::owner_write,
+                                 fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read,
+                                 fs::perms::owner_all | fs::perms::group_all | fs::perms::others_all}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        s.open(path);
+        s.setIntegerForKey("score_0", 1);
+        fs::permissions(path, mode);
+        s.setIntegerForKey("score_0", 2);
+        EXPECT_EQ(fs::status(path).permissions(), mode);
+        s.open(path);
+        EXPECT_EQ(s.getIntegerForKey("score_0", 0), 2);
     }
 }
 
@@ -310,30 +381,6 @@ TEST_F(EngineSettingsTest, ASymbolicLinkIsSavedThroughToItsTarget) {
         EXPECT_TRUE(temporaries(dir).empty());
         EXPECT_TRUE(temporaries(kept).empty());
     }
-}
-
-TEST_F(EngineSettingsTest, DefaultPathFollowsTheEnvironment) {
-    const char* savedS = std::getenv("ZANDRELLE_SETTINGS");
-    const char* savedX = std::getenv("XDG_DATA_HOME");
-    const char* savedH = std::getenv("HOME");
-    const std::string keepS = savedS ? savedS : "", keepX = savedX ? savedX : "", keepH = savedH ? savedH : "";
-    ::unsetenv("ZANDRELLE_SETTINGS");
-    ::setenv("XDG_DATA_HOME", "/x/data", 1);
-    EXPECT_EQ(Settings::defaultPath(), "/x/data/zandrelle/settings.txt");
-    ::unsetenv("XDG_DATA_HOME");
-    ::setenv("HOME", "/home/p", 1);
-    EXPECT_EQ(Settings::defaultPath(), "/home/p/.local/share/zandrelle/settings.txt");
-    ::setenv("ZANDRELLE_SETTINGS", "/tmp/s.txt", 1);
-    EXPECT_EQ(Settings::defaultPath(), "/tmp/s.txt");
-    auto restore = [](const char* name, const char* saved, const std::string& value) {
-        if (saved)
-            ::setenv(name, value.c_str(), 1);
-        else
-            ::unsetenv(name);
-    };
-    restore("ZANDRELLE_SETTINGS", savedS, keepS);
-    restore("XDG_DATA_HOME", savedX, keepX);
-    restore("HOME", savedH, keepH);
 }
 
 // A child writes ever larger coin counts and reports each finished write through shared memory;

@@ -58,7 +58,7 @@ TEST_F(HelpExamples, EachExampleScoresItsPatternAndNoneItExcludes) {
         const SeatedExample hand = seated(entry.example);
         SCOPED_TRACE(std::string(entry.nameZh) + ": " + hand.hand + " + " + hand.melds + ", on " +
                      handparse::formatTile(hand.winning));
-        CNPlayer* player = desk->players.at(0);
+        CNPlayer* player = seat(0);
         player->reset();
         setHand(player, hand.hand);
         addMelds(player, hand.melds);
@@ -72,7 +72,7 @@ TEST_F(HelpExamples, EachExampleScoresItsPatternAndNoneItExcludes) {
             if (!excluded) break;
             EXPECT_FALSE(player->fanFlags[fanIndex(excluded)]) << excluded << " is scored beside it";
         }
-        desk->outSparrows[3].clear();
+        table.outSparrows[3].clear();
     }
     EXPECT_EQ(examples, 62);
 }

@@ -13,25 +13,27 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "eng/Application.h"
 #include "eng/Settings.h"
 #include "render/TestPictures.h"
+#include "shell/LaunchOptions.h"
 
 namespace {
 
-eng::RunOptions parse(std::vector<std::string> args) {
+LaunchOptions parse(std::vector<std::string> args) {
     args.insert(args.begin(), "zandrelle");
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
-    return eng::RunOptions::fromCommandLine(static_cast<int>(argv.size()), argv.data());
+    return LaunchOptions::fromCommandLine(static_cast<int>(argv.size()), argv.data());
 }
 
 TEST(RunOptions, ReadsTheCommandLine) {
     const eng::RunOptions o = parse({"--size", "800x600", "--assets", "/a", "--settings", "/s.txt", "--frames", "12",
-                                     "--screenshot", "/shot.png", "--headless"});
+                                     "--screenshot", "/shot.png", "--headless"}).run;
     EXPECT_EQ(o.frameSize, eng::Size(800, 600));
     EXPECT_EQ(o.assetDir, "/a");
     EXPECT_EQ(o.settingsPath, "/s.txt");
@@ -61,20 +63,44 @@ TEST(RunOptions, BadOrMissingValuesAreOneLineErrors) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.front() + (c.args.size() > 1 ? " " + c.args[1] : ""));
-        const eng::RunOptions o = parse(c.args);
+        const LaunchOptions o = parse(c.args);
         EXPECT_NE(o.error.find(c.error), std::string::npos) << o.error;
         EXPECT_EQ(o.error.find('\n'), std::string::npos);
     }
     EXPECT_TRUE(parse({"--size", "1x1", "--frames", "0"}).error.empty());
     EXPECT_TRUE(parse({"--help"}).showHelp);
     // Without --assets, the directory beside the executable.
-    EXPECT_NE(parse({}).assetDir.find("/assets"), std::string::npos);
+    EXPECT_NE(parse({}).run.assetDir.find("/assets"), std::string::npos);
 }
 
 TEST(RunOptions, UsageNamesEverySwitch) {
-    const std::string usage = eng::RunOptions::usage("zandrelle");
+    const std::string usage = LaunchOptions::usage("zandrelle");
     for (const char* option : {"--size", "--assets", "--settings", "--headless", "--frames", "--screenshot", "--help"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
+}
+
+TEST(RunOptions, DefaultSettingsPathFollowsTheEnvironment) {
+    const char* savedS = std::getenv("ZANDRELLE_SETTINGS");
+    const char* savedX = std::getenv("XDG_DATA_HOME");
+    const char* savedH = std::getenv("HOME");
+    const std::string keepS = savedS ? savedS : "", keepX = savedX ? savedX : "", keepH = savedH ? savedH : "";
+    ::unsetenv("ZANDRELLE_SETTINGS");
+    ::setenv("XDG_DATA_HOME", "/x/data", 1);
+    EXPECT_EQ(LaunchOptions::defaultSettingsPath(), "/x/data/zandrelle/settings.txt");
+    ::unsetenv("XDG_DATA_HOME");
+    ::setenv("HOME", "/home/p", 1);
+    EXPECT_EQ(LaunchOptions::defaultSettingsPath(), "/home/p/.local/share/zandrelle/settings.txt");
+    ::setenv("ZANDRELLE_SETTINGS", "/tmp/s.txt", 1);
+    EXPECT_EQ(LaunchOptions::defaultSettingsPath(), "/tmp/s.txt");
+    auto restore = [](const char* name, const char* saved, const std::string& value) {
+        if (saved)
+            ::setenv(name, value.c_str(), 1);
+        else
+            ::unsetenv(name);
+    };
+    restore("ZANDRELLE_SETTINGS", savedS, keepS);
+    restore("XDG_DATA_HOME", savedX, keepX);
+    restore("HOME", savedH, keepH);
 }
 
 bool onPath(const char* program) {
@@ -195,6 +221,108 @@ TEST_F(DesktopRun, ASecondCopyDoesNotStartWhileTheGameRuns) {
     EXPECT_NE(log.find("already running"), std::string::npos) << log;
     std::ifstream after(settings);
     EXPECT_EQ(std::string((std::istreambuf_iterator<char>(after)), std::istreambuf_iterator<char>()), stored);
+}
+
+// A screenshot that does not reach its file whole is a failed run, said in one line.
+TEST_F(DesktopRun, AScreenshotThatCannotBeWrittenFailsTheRun) {
+    for (const std::string& path : {std::string("/dev/full"), dir.path()}) {
+        SCOPED_TRACE(path);
+        const int status = run("env -u DISPLAY", "--headless --size 480x270 --frames 2 --screenshot '" + path + "'");
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 1);
+        std::ifstream out(dir.file("out.log"));
+        std::string line, said;
+        int lines = 0;
+        while (std::getline(out, line))
+            if (line.find("screenshot") != std::string::npos) said = line, ++lines;
+        EXPECT_EQ(lines, 1) << said;
+        EXPECT_NE(said.find(path), std::string::npos) << said;
+    }
+}
+
+// The run's output, every line.
+std::vector<std::string> lines(const std::string& path) {
+    std::ifstream in(path);
+    std::vector<std::string> out;
+    for (std::string line; std::getline(in, line);) out.push_back(line);
+    return out;
+}
+
+// An asset folder that cannot be the game's stops the start with one line naming it: the game
+// would otherwise run as a checkerboard of placeholders.
+TEST_F(DesktopRun, AnAssetFolderThatIsNotTheGamesStopsTheStart) {
+    std::filesystem::create_directories(dir.file("empty"));
+    std::filesystem::create_directories(dir.file("other"));
+    std::ofstream(dir.file("other/notes.txt")) << "not a picture\n";
+    std::ofstream(dir.file("plain")) << "a file\n";
+    const struct {
+        const char* name;
+        std::string folder;
+        const char* said;
+    } cases[] = {
+        {"missing", dir.file("missing"), "no asset folder at "},
+        {"a file", dir.file("plain"), "is not a folder"},
+        {"empty", dir.file("empty"), "holds none of the start menu's pictures"},
+        {"another folder", dir.file("other"), "holds none of the start menu's pictures"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* mode : {"--headless", ""}) {
+            const int status = run("env -u DISPLAY", std::string(mode) + " --frames 3 --assets '" + c.folder + "'");
+            ASSERT_TRUE(WIFEXITED(status));
+            EXPECT_EQ(WEXITSTATUS(status), 2);
+            const std::vector<std::string> said = lines(dir.file("out.log"));
+            ASSERT_EQ(said.size(), 1u) << (said.empty() ? "" : said.back());
+            EXPECT_EQ(said[0].rfind("zandrelle: ", 0), 0u) << said[0];
+            EXPECT_NE(said[0].find(c.folder), std::string::npos) << said[0];
+            EXPECT_NE(said[0].find(c.said), std::string::npos) << said[0];
+        }
+    }
+}
+
+// The game's own folder with single pictures missing, or something other than a file in their
+// place (a FIFO would block an open for ever): the start goes on with placeholders.
+TEST_F(DesktopRun, SinglePicturesMissingOrNotFilesGivePlaceholders) {
+    const std::string folder = dir.file("assets");
+    std::filesystem::create_directories(folder);
+    for (const auto& entry : std::filesystem::directory_iterator(TEST_ASSET_DIR))
+        std::filesystem::create_symlink(entry.path(), folder + "/" + entry.path().filename().string());
+    std::filesystem::remove(folder + "/title_en.png");
+    std::filesystem::remove(folder + "/start_bg-big.png");
+    ASSERT_EQ(::mkfifo((folder + "/start_bg-big.png").c_str(), 0644), 0);
+    const int status = run("env -u DISPLAY timeout 60", "--headless --frames 3 --assets '" + folder + "'");
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "124: the start waited on the FIFO";
+    std::ifstream in(dir.file("out.log"));
+    const std::string log((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(log.find("start_bg-big.png"), std::string::npos) << log;
+}
+
+// Without --headless a window nobody can see is an error, said in one line, rather than a game
+// that plays on unseen.
+TEST_F(DesktopRun, AWindowWithoutADisplayIsAnError) {
+    const struct {
+        const char* name;
+        const char* environment;
+    } cases[] = {
+        {"no DISPLAY", "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER"},
+        {"a display nobody serves", "env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=:987"},
+        {"a driver that shows nothing", "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen"},
+    };
+    // As in a login session, so that the Wayland library's probe finds its folder and says nothing.
+    const std::string runtime = dir.file("runtime");
+    ASSERT_EQ(::mkdir(runtime.c_str(), 0700), 0);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int status = run(std::string(c.environment) + " XDG_RUNTIME_DIR='" + runtime + "' timeout 60", "--frames 30");
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 2);
+        const std::vector<std::string> said = lines(dir.file("out.log"));
+        ASSERT_EQ(said.size(), 1u) << (said.empty() ? "" : said.back());
+        EXPECT_EQ(said[0].rfind("no display: ", 0), 0u) << said[0];
+        EXPECT_NE(said[0].find(", use --headless for a run without a window"), std::string::npos) << said[0];
+        EXPECT_FALSE(std::filesystem::exists(dir.file("settings.txt"))) << "nothing ran";
+    }
 }
 
 TEST_F(DesktopRun, RunsHeadlessWithoutADisplay) {

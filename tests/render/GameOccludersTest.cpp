@@ -11,9 +11,9 @@
 
 #include "eng/Engine.h"
 #include "shell/HelpPanel.h"
-#include "shell/LanguageCode.h"
 #include "shell/StartLayer.h"
 #include "support/HeadlessTable.h"
+#include "table/LanguageCode.h"
 #include "table/MyScrollView.h"
 
 namespace {

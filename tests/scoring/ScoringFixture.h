@@ -1,8 +1,8 @@
 #pragma once
-// A small real table for the scoring tests, in a headless frame: the application object with
-// its scene and table with its four seated Guobiao players and their brains, so that the scoring
-// reaches the table as in play, through GameApp -> mainScene -> desk. Hands are written as text
-// (support/HandParse.h) and built from fresh tiles that live as long as the fixture.
+// Four seated Guobiao players with their brains, and the little of a table their scoring reads:
+// the wall's count, the seats and the discard piles, as plain fields. No table, scene or asset
+// stands behind them. Hands are written as text (support/HandParse.h) and built from fresh
+// tiles that live as long as the seats.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,33 +11,51 @@
 
 #include "ai/CNAI.h"
 #include "eng/Engine.h"
+#include "eng/Headless.h"
 #include "scoring/CNPlayer.h"
 #include "scoring/FanTable.h"
+#include "scoring/WinSituation.h"
 #include "support/HandParse.h"
-#include "support/HeadlessTable.h"
-#include "table/ZandrelleDesk.h"
 #include "tiles/CHI.h"
 #include "tiles/GANG.h"
 #include "tiles/PENG.h"
 #include "tiles/Sparrow.h"
 #include "tiles/TypeContainer.h"
 
-class ScoringTable : public ::testing::Test, public HeadlessTable {
-protected:
+// What a table tells its players' scoring, set by the tests.
+struct SituationTable : WinSituation {
+    int remainCount = 0;
+    eng::RefVector<CNPlayer> players;
+    eng::RefVector<Sparrow> outSparrows[4];
+
+    int wallCount() const override { return remainCount; }
+    const eng::RefVector<CNPlayer>& seatedPlayers() const override { return players; }
+    const eng::RefVector<Sparrow>& discardPile(int seat) const override { return outSparrows[seat]; }
+};
+
+// The seats and what they hold; made while an engine runs (tiles are nodes).
+class ScoringSeats {
+public:
     // Seat 0 is the dealer: seat winds east to north, the prevailing wind east, 50 tiles left in
     // the wall, nobody in an after-kong state, the pattern tables filled.
-    ScoringTable() : HeadlessTable({2208, 1242}, TEST_ASSET_DIR) {
+    ScoringSeats() {
+        initFanTables();
         for (int s = 0; s < 4; ++s) {
-            CNPlayer* player = desk->players.at(size_t(s));
+            CNPlayer* player = CNPlayer::create();
+            player->seat = s;
+            player->situation = &table;
+            table.players.pushBack(player);
+            CNAI* brain = CNAI::create();
+            kept.pushBack(brain);
+            brains.push_back(brain);
+            player->setAI(brain);
             player->setMenFeng(52 + s);
             player->quanFeng = 52;
         }
-        desk->dealerSeat = 0;
-        desk->currentSeat = 0;
-        desk->remainCount = 50;
+        table.remainCount = 50;
     }
 
-    CNPlayer* seat(int s) const { return desk->players.at(static_cast<size_t>(s)); }
+    CNPlayer* seat(int s) const { return table.players.at(static_cast<size_t>(s)); }
 
     // A new tile of the code, lying face up on the seat's side.
     Sparrow* tile(int code, int side = 0) {
@@ -97,12 +115,12 @@ protected:
     // Puts a tile on a seat's discard pile, as the last discard of the table.
     void discardTo(int s, Sparrow* t) {
         t->direction = s;
-        desk->outSparrows[s].pushBack(t);
-        desk->lastOutSparrow = t;
-        desk->currentSeat = s;
+        table.outSparrows[s].pushBack(t);
     }
 
-    const std::vector<CNAI*>& brains = desk->brains;  // the table keeps them
+    SituationTable table;
+    eng::RefVector<CNAI> kept;
+    std::vector<CNAI*> brains;  // by seat
     eng::RefVector<Sparrow> made;
 
 private:
@@ -112,3 +130,10 @@ private:
         return t;
     }
 };
+
+// The engine the seats need, without assets: a base built before them.
+struct BareEngine {
+    eng::Headless headless;
+};
+
+class ScoringTable : public ::testing::Test, protected BareEngine, public ScoringSeats {};

@@ -36,7 +36,7 @@ TEST_F(Evaluation, TheMapNamesEveryIndexOnceAndStaysWhole) {
 TEST_F(Evaluation, NothingElseScoresAvoidPointsAloneOrWithTheLastTile) {
     EXPECT_EQ(scoreWith("567p 345s 78s EE", "chi 2m", "9s", false), std::set<std::string>{"无番和"});
     EXPECT_EQ(seat(0)->totalFan, 8);
-    desk->remainCount = 0;
+    table.remainCount = 0;
     EXPECT_EQ(scoreWith("567p 345s 78s EE", "chi 2m", "9s", false), (std::set<std::string>{"无番和", "海底捞月"}));
     EXPECT_EQ(seat(0)->totalFan, 16);
 }

@@ -1,5 +1,6 @@
 // The patterns of how a hand was won: waits, the self-draw, the last tile of the wall, kongs,
-// and the last tile of its kind, which read the running table through the application object.
+// and the last tile of its kind, which read what the seat's table tells of the wall, the other
+// seats and the discard piles.
 #include <gtest/gtest.h>
 
 #include "scoring/patterns_fixture.h"
@@ -34,14 +35,14 @@ TEST_F(SituationPatterns, SelfDrawIsTheSameTileNotTheSameCode) {
 
 TEST_F(SituationPatterns, TheLastTileOfTheWall) {
     CNPlayer* p = seat(0);
-    desk->remainCount = 0;
+    table.remainCount = 0;
     winWith("123p 456p 789s EEE 5m", "", "5m", false);
     EXPECT_TRUE(p->isHaiDiLaoYue());
     EXPECT_FALSE(p->isMiaoShouHuiChun());
     winWith("123p 456p 789s EEE 5m", "", "5m", true);
     EXPECT_TRUE(p->isMiaoShouHuiChun());
     EXPECT_FALSE(p->isHaiDiLaoYue());
-    desk->remainCount = 1;
+    table.remainCount = 1;
     EXPECT_FALSE(p->isMiaoShouHuiChun());
 }
 
@@ -83,7 +84,7 @@ TEST_F(SituationPatterns, TheLastTileOfItsKindCountsTheDiscardPiles) {
     EXPECT_FALSE(p->isHeJueZhang());
     discardTo(2, tile(5));
     EXPECT_TRUE(p->isHeJueZhang());
-    desk->outSparrows[1].pushBack(tile(5));
+    table.outSparrows[1].pushBack(tile(5));
     EXPECT_FALSE(p->isHeJueZhang());  // four seen: the winning tile cannot be the last
 }
 
@@ -100,12 +101,12 @@ TEST_F(SituationPatterns, TheLastTileOfItsKindIsNotInTheHand) {
 
 TEST_F(SituationPatterns, WithoutATableNoTablePattern) {
     CNPlayer* p = seat(0);
-    desk->remainCount = 0;
+    table.remainCount = 0;
     addMelds(seat(2), "pung 5p");
     seat(1)->isAfterGang = true;
     seat(1)->gangKind = 3;
     winWith("123m 456m 789s EE 46p", "", "5p", false);
-    app.mainScene = nullptr;
+    p->situation = nullptr;
     EXPECT_FALSE(p->isHaiDiLaoYue());
     EXPECT_FALSE(p->isQiangGangHe());
     EXPECT_FALSE(p->isHeJueZhang());

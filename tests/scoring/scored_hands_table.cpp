@@ -233,7 +233,7 @@ protected:
         player->quanFeng = windCode(row.round);
         player->huaCount = row.flowerCount;
         player->isAfterGang = row.ownAfterKong;
-        desk->remainCount = row.wallCount;
+        table.remainCount = row.wallCount;
         for (const SeatState& other : row.others) {
             CNPlayer* p = seat(other.seat);
             addMelds(p, other.melds);
@@ -244,12 +244,8 @@ protected:
             }
         }
         Sparrow* win = tile(handparse::parseTile(row.win));
-        if (row.selfDrawn) {
-            player->drawnSparrow = win;
-            desk->currentSeat = 0;
-        } else {
-            discardTo(3, win);
-        }
+        if (row.selfDrawn) player->drawnSparrow = win;
+        else discardTo(3, win);
         return win;
     }
 

@@ -7,6 +7,7 @@
 
 #include "scoring/CNPlayer.h"
 #include "table/ScorePanel.h"
+#include "table/SeatCoins.h"
 #include "tiles/Sparrow.h"
 
 namespace {
@@ -53,7 +54,7 @@ protected:
     static std::array<int, 4> balances() {
         std::array<int, 4> coins{};
         for (int seat = 0; seat < 4; ++seat)
-            coins[size_t(seat)] = storedInt(("score_" + std::to_string(seat)).c_str(), 10000);
+            coins[size_t(seat)] = seatCoins(seat);
         return coins;
     }
     // Plays the hand to its end; whenever a tile flies (at most every 2.5 s) a panel opens over it.

@@ -11,7 +11,6 @@
 #include "eng/Engine.h"
 #include "shell/GameApp.h"
 #include "shell/HelpPanel.h"
-#include "shell/LanguageCode.h"
 #include "shell/MainScene.h"
 #include "shell/RadioMenu.h"
 #include "shell/SelectRoomPanel.h"
@@ -20,6 +19,7 @@
 #include "support/HeadlessTable.h"
 #include "support/TableDriver.h"
 #include "support/TempDir.h"
+#include "table/LanguageCode.h"
 #include "table/Number.h"
 #include "table/ZandrelleDesk.h"
 

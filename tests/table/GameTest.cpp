@@ -6,6 +6,7 @@
 #include "ScenarioFixture.h"
 #include "table/HandPayment.h"
 #include "table/ScorePanel.h"
+#include "table/SeatCoins.h"
 #include "shell/StartLayer.h"
 #include "table/Number.h"
 
@@ -104,7 +105,7 @@ TEST(GameCoins, TheStartMenusCounterShowsTheHumansBalanceAfterAWin) {
         ASSERT_TRUE(r.finished);
     }
     ASSERT_NE(r.earns[0], 0);
-    EXPECT_EQ(game.startLayer->coinNumber->number, eng::Settings::get().getIntegerForKey("score_0", 10000));
+    EXPECT_EQ(game.startLayer->coinNumber->number, seatCoins(0));
     for (const std::string& f : driver.failures()) ADD_FAILURE() << f;
 }
 

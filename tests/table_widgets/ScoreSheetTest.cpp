@@ -11,6 +11,7 @@
 #include "table/MyScrollView.h"
 #include "table/Number.h"
 #include "table/ScorePanel.h"
+#include "table/SeatCoins.h"
 #include "table_widgets/WidgetFixture.h"
 #include "tiles/Sparrow.h"
 
@@ -361,7 +362,7 @@ TEST_F(SheetTable, ButtonsHideTheSheetAndTurnTheTablesAgainButtons) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.tag);
         eng::Settings::get().setBoolForKey("is_sound_on", c.sound);
-        eng::Settings::get().setIntegerForKey("score_0", c.coins);
+        storeSeatCoins(0, c.coins);
         app.shopEnabled = c.shop;
         desk->againMenu->setVisible(!c.againMenuShown);
         eng::Sound::get().clearJournal();

@@ -60,10 +60,11 @@ inline ::testing::AssertionResult near(eng::Vec2 actual, eng::Vec2 expected) {
                                          << expected.y << ")";
 }
 
-// A score sheet on a table whose four seats score their hands for real, at the design size.
-class ScoredSheetTable : public ScoringTable {
+// A score sheet on the table, filled by four seats that score their hands for real, at the
+// design size.
+class ScoredSheetTable : public ::testing::Test, public HeadlessTable, public ScoringSeats {
 protected:
-    ScoredSheetTable() {
+    ScoredSheetTable() : HeadlessTable({2208, 1242}, TEST_ASSET_DIR) {
         headless.step();
         sheet = ScorePanel::create();
         desk->addChild(sheet, 402);

@@ -4,6 +4,7 @@
 #include <thread>
 #include <vector>
 
+#include "tiles/SeatHost.h"
 #include "tiles/TableFixture.h"
 
 namespace {
@@ -300,3 +301,44 @@ TEST_F(SparrowTouch, DiscardedTileLosesItsSelectionWhenDealtAgain) {
 }
 
 }  // namespace
+
+// The human's tiles answer to the table their player sits at, through its seat host, and not to
+// the running table, which waits for the human's discard all along here.
+class StandInHost : public SeatHost {
+public:
+    bool placesTilesAtOnce() const override { return false; }
+    bool showsAllHands() const override { return false; }
+    bool isHumansTurn() const override { return true; }
+    bool waitsForHumansDiscard() const override { return waits; }
+    void playerOutSparrow(Player*, Sparrow* tile) override { asked.push_back(tile); }
+    void playSeatSound(const char* file) override { sounds.push_back(file); }
+
+    bool waits = true;
+    std::vector<Sparrow*> asked;
+    std::vector<std::string> sounds;
+};
+
+TEST_F(SparrowTouch, TilesAnswerToTheSeatHostOfTheirPlayer) {
+    StandInHost host;
+    human->setSeatHost(&host);
+    human->addActionDelegate(&host);
+    Sparrow* tile = tileAt(4);
+    headless.tap(tile->getPosition());
+    headless.tap(tile->getPosition());
+    EXPECT_EQ(host.asked, std::vector<Sparrow*>{tile});
+    EXPECT_EQ(host.sounds, (std::vector<std::string>{"ogg/select.ogg", "ogg/select.ogg"}));
+    EXPECT_FALSE(desk->discardLock) << "the running table was asked";
+    EXPECT_EQ(selectSounds(), 0) << "the running table played the sound";
+
+    host.waits = false;
+    headless.tap(tileAt(1)->getPosition());
+    EXPECT_FALSE(tileAt(1)->isSelected);
+
+    // Off any table a player's tiles take no touch.
+    human->setSeatHost(nullptr);
+    headless.tap(tileAt(2)->getPosition());
+    EXPECT_FALSE(tileAt(2)->isSelected);
+    EXPECT_EQ(host.asked.size(), 1u);
+    human->setSeatHost(desk);
+    human->addActionDelegate(desk);
+}

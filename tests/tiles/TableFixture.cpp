@@ -33,6 +33,7 @@ Player* TableFixture::seatPlayer(int seat) {
     Player* player = Player::create();
     player->seat = seat;
     desk->addChild(player);
+    player->setSeatHost(desk);
     if (seat == 0) player->addActionDelegate(desk);
     return player;
 }

@@ -5,23 +5,15 @@
 
 namespace eng {
 
-// Start-up options of the desktop runtime.
+// Start-up options of the desktop runtime; the program fills them (from its command line).
 struct RunOptions {
     Size frameSize{1280, 720};   // window size; fits a laptop screen
     std::string assetDir;         // where pictures, fonts and sounds are found
-    std::string settingsPath;     // empty: the user's data directory
+    std::string settingsPath;     // the settings file; empty: values live only while the run lasts
     bool headless = false;        // no window: frames run unpaced on the software renderer
-    int frames = 0;               // stop after this many frames (0: until the window closes)
+    int frames = 0;               // stop after this many frames (0: until the window closes or the
+                                  // application quits)
     std::string screenshotPath;   // write the last frame here as a PNG
-    bool showHelp = false;        // --help: print usage() and run nothing
-    bool testScene = false;       // --test-scene: the game's fan-evaluation scene
-    int quickGameHands = 0;       // --quick-game N: the game plays N test hands, then quits
-    std::string error;            // the first bad switch or value, in one line; nothing runs
-    // --size WxH --assets DIR --settings FILE --headless --frames N --screenshot FILE --help
-    // --test-scene --quick-game N. Without --assets, the "assets" directory next to the executable.
-    static RunOptions fromCommandLine(int argc, char** argv);
-    // The switches, one a line, for --help.
-    static std::string usage(const std::string& program);
 };
 
 // The application object: one per process. The runtime calls its hooks.
@@ -38,7 +30,9 @@ public:
     virtual void applicationWillEnterForeground() = 0;
 
     // Desktop: opens the window, launches, and runs frames until the window closes, the frame
-    // count of the options is reached or the application quits. Returns the process exit code.
+    // count of the options is reached, the application quits or (headless) SIGTERM or SIGINT
+    // comes. Returns the process exit code: 2 when a window is asked for and there is no
+    // display to show it on.
     int run(const RunOptions& options);
     // Ends the run after the current frame with the exit code.
     void quit(int exitCode);
@@ -49,7 +43,7 @@ private:
     int exitCode_ = 0;
 };
 
-// Requested view attributes (the SDL back end applies what it can).
+// Requested view attributes (the window back end applies what it can).
 struct ViewAttributes { int red = 8, green = 8, blue = 8, alpha = 8, depth = 24, stencil = 8; };
 void setViewAttributes(const ViewAttributes& attributes);
 

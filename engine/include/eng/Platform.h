@@ -18,6 +18,9 @@ void seedRandom(uint64_t seed);
 struct Date { int year, month, day; };
 Date currentDate();
 
+// The folder the running program is in.
+std::string executableDirectory();
+
 // Shows a message to the player (desktop: a dialog; headless: the log).
 void messageBox(const std::string& message, const std::string& title);
 

@@ -1,5 +1,5 @@
 #pragma once
-// What nodes draw through. Implemented by the back ends (SDL window, headless software).
+// What nodes draw through. Implemented by the back ends (a window, headless software).
 #include <cstdint>
 #include <vector>
 

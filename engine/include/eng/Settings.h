@@ -7,7 +7,10 @@
 // path is followed, so saves reach the file it points to. One process at a time owns the file
 // (a lock beside it, held until another file is opened or the process ends); another one reads
 // it but saves nothing. File format: a header line, one "key = int:12" or "key = bool:true" line
-// per key, and a closing "end" line (so a cut-off file is recognised).
+// per key, and a closing "end" line (so a cut-off file is recognised). Lines hold printable ASCII
+// only: any other byte (a NUL, a control character) makes the file damaged; CR LF line ends and a
+// UTF-8 byte-order mark, as an editor on another system may leave, read as the plain form. A save
+// keeps the mode of the file it replaces.
 #include <map>
 #include <string>
 
@@ -16,11 +19,12 @@ namespace eng {
 class Settings {
 public:
     static Settings& get();
-    // Points the store at a file (tests and the --settings flag). Reads it at once.
+    // Points the store at a file and reads it at once. Before any file is opened the store keeps
+    // its values in memory only.
     void open(const std::string& path);
-    // The default file: $ZANDRELLE_SETTINGS, else $XDG_DATA_HOME/zandrelle/settings.txt, else
-    // ~/.local/share/zandrelle/settings.txt.
-    static std::string defaultPath();
+    // Where a program keeps a data file of its own: $XDG_DATA_HOME/folder/file, else
+    // ~/.local/share/folder/file, else file in the working directory.
+    static std::string userDataPath(const std::string& folder, const std::string& file);
     const std::string& path() const { return path_; }
 
     int getIntegerForKey(const std::string& key, int defaultValue = 0);

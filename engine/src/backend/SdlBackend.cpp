@@ -5,8 +5,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
+#include "FileBytes.h"
 #include "eng/Log.h"
 
 namespace eng {
@@ -33,7 +35,26 @@ void watchForALostDisplay() {
     ::dlclose(xlib);
 }
 
+// Video drivers that draw into memory only.
+bool showsNothing(const std::string& driver) { return driver == "offscreen" || driver == "dummy"; }
+
+std::string environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
 }  // namespace
+
+std::string SdlBackend::displayProblem() {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return std::string("video does not start (") + SDL_GetError() + ")";
+    const char* chosen = SDL_GetCurrentVideoDriver();
+    const std::string driver = chosen ? chosen : "";
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (!showsNothing(driver)) return "";
+    if (environment("SDL_VIDEODRIVER") == driver) return "the video driver \"" + driver + "\" shows nothing";
+    const std::string display = environment("DISPLAY").empty() ? environment("WAYLAND_DISPLAY") : environment("DISPLAY");
+    return display.empty() ? "DISPLAY is not set" : "cannot reach the display \"" + display + "\"";
+}
 
 std::unique_ptr<SdlBackend> SdlBackend::open(Size frame, const std::string& title, const ViewAttributes& attributes) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -118,8 +139,12 @@ void SdlBackend::openAudio() {
 Mix_Chunk* SdlBackend::chunk(const std::string& fullPath) {
     auto it = chunks_.find(fullPath);
     if (it != chunks_.end()) return it->second;
-    Mix_Chunk* loaded = Mix_LoadWAV(fullPath.c_str());
-    if (!loaded) log("sound \"%s\": %s", fullPath.c_str(), Mix_GetError());
+    std::string bytes, why;
+    Mix_Chunk* loaded = nullptr;
+    if (!readRegularFile(fullPath, bytes, why))
+        log("sound \"%s\": %s", fullPath.c_str(), why.c_str());
+    else if (!(loaded = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1)))
+        log("sound \"%s\": %s", fullPath.c_str(), Mix_GetError());
     chunks_.emplace(fullPath, loaded);
     return loaded;
 }

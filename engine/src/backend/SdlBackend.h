@@ -16,6 +16,9 @@ class SdlBackend : public SdlRenderBackend {
 public:
     // Opens a hidden window of frame size; null (and a log line) when video cannot start.
     static std::unique_ptr<SdlBackend> open(Size frame, const std::string& title, const ViewAttributes& attributes);
+    // Why a window would be seen by nobody (no display to reach, or a video driver that shows
+    // nothing, which SDL falls back on); empty when there is a display.
+    static std::string displayProblem();
     ~SdlBackend() override;
 
     void setTitle(const std::string& title) override;

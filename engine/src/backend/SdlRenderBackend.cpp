@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include "FileBytes.h"
 #include "eng/Director.h"
 #include "eng/Log.h"
 #include "eng/Sprite.h"
@@ -11,6 +12,29 @@ namespace eng {
 namespace {
 constexpr int kPlaceholderSize = 64;
 constexpr int kPlaceholderSquare = 8;
+
+// A PNG of the surface in memory: written to its file in one go, every failure of the write is
+// seen (SDL's file streams lose the error of a buffered write).
+bool encodePNG(SDL_Surface* surface, std::string& bytes) {
+    SDL_RWops* out = SDL_AllocRW();
+    if (!out) return false;
+    out->hidden.unknown.data1 = &bytes;
+    out->write = [](SDL_RWops* rw, const void* data, size_t size, size_t count) -> size_t {
+        static_cast<std::string*>(rw->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+        return count;
+    };
+    out->size = [](SDL_RWops* rw) -> Sint64 { return Sint64(static_cast<std::string*>(rw->hidden.unknown.data1)->size()); };
+    out->seek = [](SDL_RWops* rw, Sint64 offset, int whence) -> Sint64 {
+        const Sint64 end = Sint64(static_cast<std::string*>(rw->hidden.unknown.data1)->size());
+        return (whence == RW_SEEK_CUR || whence == RW_SEEK_END) && offset == 0 ? end : -1;  // tell only
+    };
+    out->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    out->close = [](SDL_RWops*) { return 0; };
+    const bool ok = IMG_SavePNG_RW(surface, out, 0) == 0;
+    SDL_FreeRW(out);
+    return ok;
+}
+
 }  // namespace
 
 SdlRenderBackend::SdlRenderBackend(Size frame) : frame_(frame) {
@@ -30,7 +54,9 @@ void SdlRenderBackend::detachRenderer() { canvas_.reset(); }
 
 Texture* SdlRenderBackend::loadTexture(const std::string& fullPath) {
     if (!canvas_) return nullptr;
-    SDL_Surface* surface = IMG_Load(fullPath.c_str());
+    std::string bytes, why;
+    if (!readRegularFile(fullPath, bytes, why)) return nullptr;
+    SDL_Surface* surface = IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
     if (!surface) return nullptr;
     Texture* texture = canvas_->makeTexture(surface, fullPath, false);
     SDL_FreeSurface(surface);
@@ -90,11 +116,20 @@ bool SdlRenderBackend::writePNG(const std::string& path) {
     const int w = static_cast<int>(frame_.width), h = static_cast<int>(frame_.height);
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!shot) return false;
-    bool ok = SDL_RenderReadPixels(canvas_->renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0 &&
-              IMG_SavePNG(shot, path.c_str()) == 0;
-    if (!ok) log("screenshot \"%s\": %s", path.c_str(), SDL_GetError());
+    std::string png, why;
+    const bool made = SDL_RenderReadPixels(canvas_->renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels,
+                                           shot->pitch) == 0 &&
+                      encodePNG(shot, png);
     SDL_FreeSurface(shot);
-    return ok;
+    if (!made) {
+        log("screenshot \"%s\": %s", path.c_str(), SDL_GetError());
+        return false;
+    }
+    if (!writeWholeFile(path, png, why)) {
+        log("screenshot \"%s\": cannot write it (%s)", path.c_str(), why.c_str());
+        return false;
+    }
+    return true;
 }
 
 }  // namespace eng

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "FileBytes.h"
 #include "eng/Log.h"
 
 namespace eng {
@@ -172,10 +173,9 @@ TTF_Font* TextRasterizer::font(const std::string& path, int size) {
         // read for every glyph the cache misses.
         auto file = fontFiles_.find(path);
         if (file == fontFiles_.end()) {
-            size_t bytes = 0;
-            void* data = SDL_LoadFile(path.c_str(), &bytes);
-            file = fontFiles_.emplace(path, data ? std::string(static_cast<const char*>(data), bytes) : std::string()).first;
-            SDL_free(data);
+            std::string bytes, why;
+            if (!readRegularFile(path, bytes, why)) TTF_SetError("%s", why.c_str());
+            file = fontFiles_.emplace(path, std::move(bytes)).first;
         }
         if (!file->second.empty())
             opened = TTF_OpenFontRW(SDL_RWFromConstMem(file->second.data(), int(file->second.size())), 1, size);

@@ -1,7 +1,9 @@
 // The desktop executable's two test entries: --test-scene and --quick-game N.
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -31,14 +33,16 @@ protected:
     // Runs the game with the generated assets, the player's settings file where $ZANDRELLE_SETTINGS
     // names it, and its own temporary directory; the exit status.
     int run(const std::string& args) {
-        const std::string command = "cd '" + dir.path() + "' && env ZANDRELLE_SETTINGS='" + player() + "' TMPDIR='" +
-                                    dir.file("tmp") + "' SDL_AUDIODRIVER=dummy '" + exe.string() + "' --assets '" +
-                                    TEST_ASSET_DIR + "' " + args + " > '" + dir.file("stdout") + "' 2> '" +
-                                    dir.file("stderr") + "'";
-        const int status = std::system(command.c_str());
+        const int status = std::system(command(args).c_str());
         out = slurp(dir.file("stdout"));
         err = slurp(dir.file("stderr"));
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    // The shell command that runs the game (as the shell's own process) with these switches.
+    std::string command(const std::string& args) const {
+        return "cd '" + dir.path() + "' && exec env ZANDRELLE_SETTINGS='" + player() + "' TMPDIR='" + dir.file("tmp") +
+               "' SDL_AUDIODRIVER=dummy '" + exe.string() + "' --assets '" + TEST_ASSET_DIR + "' " + args + " > '" +
+               dir.file("stdout") + "' 2> '" + dir.file("stderr") + "'";
     }
     std::string player() const { return dir.file("player.txt"); }
 
@@ -62,6 +66,37 @@ TEST_F(TestEntryRun, QuickGamePlaysItsHandsOnATemporarySettingsFile) {
     for (size_t at = err.find("总局："); at != std::string::npos; at = err.find("总局：", at + 1)) ++lines;
     EXPECT_EQ(lines, 30u);
     EXPECT_NE(err.find("总局：30，非流局率为"), std::string::npos);
+}
+
+// Told to stop while it plays (a shutdown, ^C), a headless run closes as one that has played its
+// hands: status 0, its temporary settings removed.
+TEST_F(TestEntryRun, QuickGameStoppedBySignalClosesCleanly) {
+    for (const int signal : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(signal);
+        const std::string line = command("--headless --quick-game 999999");
+        std::filesystem::remove(dir.file("stderr"));
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::execl("/bin/sh", "sh", "-c", line.c_str(), static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        for (int i = 0; i < 600 && slurp(dir.file("stderr")).find("总局：5，") == std::string::npos; ++i)
+            ::usleep(100 * 1000);
+        EXPECT_NE(slurp(dir.file("stderr")).find("总局：5，"), std::string::npos) << "the game did not start";
+        ::kill(child, signal);
+        int status = 0;
+        pid_t ended = 0;
+        for (int i = 0; i < 300 && (ended = ::waitpid(child, &status, WNOHANG)) == 0; ++i) ::usleep(100 * 1000);
+        if (ended == 0) {
+            ::kill(child, SIGKILL);
+            ::waitpid(child, &status, 0);
+            FAIL() << "still running 30 s after the signal";
+        }
+        EXPECT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+        EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 0) << slurp(dir.file("stderr")).substr(0, 2000);
+        EXPECT_TRUE(std::filesystem::is_empty(dir.file("tmp"))) << "the temporary settings are removed";
+    }
 }
 
 TEST_F(TestEntryRun, QuickGameWritesTheSettingsFileItIsGiven) {

@@ -1,15 +1,14 @@
-#include "regional/MOGOAd.h"
+#include "shell/MOGOAd.h"
 
 #include "eng/Bridge.h"
 #include "eng/Log.h"
+#include "table/AndroidClasses.h"
 
 namespace {
 
-const char* const kAdActivity = "com/quelmarsh/veskaroon/AppActivity";
-
 void callActivity(const char* method) {
     eng::bridge::StaticMethodInfo info;
-    if (!eng::bridge::getStaticMethodInfo(info, kAdActivity, method, "()V")) {
+    if (!eng::bridge::getStaticMethodInfo(info, android::kAdvertActivity, method, "()V")) {
         eng::log("%s 方法不存在", method);
         return;
     }

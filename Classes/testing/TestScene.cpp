@@ -1,4 +1,4 @@
-#include "regional/TestScene.h"
+#include "testing/TestScene.h"
 
 #include <cstdarg>
 #include <sstream>
@@ -7,6 +7,8 @@
 #include "ai/CNAI.h"
 #include "scoring/CNPlayer.h"
 #include "scoring/FanTable.h"
+#include "shell/GameApp.h"
+#include "table/GameDesk.h"
 #include "table/MyScrollView.h"
 #include "tiles/CHI.h"
 #include "tiles/GANG.h"
@@ -249,6 +251,7 @@ CNPlayer* TestScene::createPlayer(int count, ...) {
 
 CNPlayer* TestScene::createPlayer(const std::vector<int>& codes) {
     CNPlayer* player = CNPlayer::create();
+    player->situation = GameApp::getDesk();  // the hands are judged beside the table in play
     CNAI* brain = CNAI::create();
     brains.pushBack(brain);
     player->cnAI = brain;

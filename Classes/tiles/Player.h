@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "eng/Engine.h"
+#include "tiles/MeldKind.h"
 
 class Sparrow;
 class CHI;
@@ -69,7 +70,7 @@ public:
     eng::RefVector<GANG> gangArray;
     Sparrow* drawnSparrow = nullptr;  // not retained
     float uiScale = 0;
-    int gangKind = 0;
+    int gangKind = 0;  // a KongKind
     int seat = 0;
     SeatHost* actionDelegate = nullptr;  // the table, seat 0 only: the human's discards
     SeatHost* seatHost = nullptr;        // the table, every seat: its modes and sounds
@@ -106,7 +107,8 @@ public:
     // ---- Changsha rules ----
     // Tests on copies of the lists: they change nothing, except that isJiangJiangHu and
     // isQingYiSeHu take the drawn tile as the winning tile when none is recorded. The Guobiao
-    // player's operations of the same names hide these.
+    // player's operations of the same names hide these. Everything from here on is defined in
+    // regional/PlayerChangsha.cpp.
     // The win with the drawn tile when one is held, else with the offered tile.
     bool canHu(Sparrow* tile);
     bool isPengPengHu();

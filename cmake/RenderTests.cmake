@@ -13,6 +13,6 @@ if(BUILD_TESTING AND TARGET zandrelle AND XVFB_PROGRAM)
 endif()
 
 # The test-entry tests run the executable too.
-if(TARGET spare_tests AND TARGET zandrelle)
-  add_dependencies(spare_tests zandrelle)
+if(TARGET testing_tests AND TARGET zandrelle)
+  add_dependencies(testing_tests zandrelle)
 endif()

@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "regional/QuickTestGame.h"
-#include "regional/TestScene.h"
+#include "testing/QuickTestGame.h"
+#include "testing/TestScene.h"
 #include "shell/GameApp.h"
 #include "shell/LaunchOptions.h"
 

@@ -433,6 +433,14 @@ int GameDesk::getRemainBlock() const {
     return deskIndex.remainingStacks();
 }
 
+Sparrow* GameDesk::wallTile(int position) {
+    if (position < 0 || position >= int(deskSparrows.size())) {
+        eng::log("牌墙中没有牌了");
+        return nullptr;
+    }
+    return deskSparrows[size_t(position)];
+}
+
 int GameDesk::wallCount() const { return remainCount; }
 
 const eng::RefVector<CNPlayer>& GameDesk::seatedPlayers() const { return players; }

@@ -142,6 +142,8 @@ protected:
     eng::Vec2 tipPlace(int seat) const;
     // One dealt tile's flight to the seat being dealt to.
     void dealTile(int wallPosition, eng::Vec2 target);
+    // The wall tile at a position from the index table, or null (and a log line) for -1.
+    Sparrow* wallTile(int position);
 
 private:
     void addDeskSparrow(int code);

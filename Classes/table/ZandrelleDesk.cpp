@@ -685,14 +685,6 @@ void ZandrelleDesk::startGame() {
     if (!fastMode && !gameStopped) schedule("outIndicator", [this](float elapsed) { outIndicator(elapsed); }, 1.0f);
 }
 
-Sparrow* ZandrelleDesk::wallTile(int position) {
-    if (position < 0 || position >= int(deskSparrows.size())) {
-        eng::log("牌墙中没有牌了");
-        return nullptr;
-    }
-    return deskSparrows[size_t(position)];
-}
-
 void ZandrelleDesk::moSparrow(Player* player, Sparrow* tile) {
     if (gameStopped || !tile) return;
     discardLock = false;

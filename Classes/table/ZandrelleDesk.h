@@ -167,8 +167,6 @@ private:
     // asks for); false when none was made.
     bool takeClaim(const ClaimOutcome& outcome, Sparrow* discard);
     void abandonSearch();
-    // The wall tile at a position from the index table, or null (and a log line) for -1.
-    Sparrow* wallTile(int position);
     void voice(const Player* player, const std::string& word);
     void pay(const std::array<int, 4>& amounts, int winner);
     std::string roundText() const;

@@ -1,4 +1,4 @@
-#include "regional/QuickTestGame.h"
+#include "testing/QuickTestGame.h"
 
 #include "shell/GameApp.h"
 #include "shell/MainScene.h"

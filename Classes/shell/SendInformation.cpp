@@ -1,4 +1,4 @@
-#include "regional/SendInformation.h"
+#include "shell/SendInformation.h"
 
 #include "eng/Platform.h"
 

@@ -7,12 +7,12 @@
 #include <string>
 
 #include "ai/CNAI.h"
-#include "regional/TestScene.h"
+#include "testing/TestScene.h"
 #include "scoring/CNPlayer.h"
 #include "scoring/FanTable.h"
 #include "shell/GameApp.h"
 #include "shell/MainScene.h"
-#include "spare/SpareFixture.h"
+#include "support/LaunchedGame.h"
 #include "table/MyScrollView.h"
 #include "table/ZandrelleDesk.h"
 #include "tiles/GANG.h"

@@ -1,4 +1,4 @@
-#include "regional/QuorScrollLabel.h"
+#include "shell/QuorScrollLabel.h"
 
 #include "table/MyScrollView.h"
 

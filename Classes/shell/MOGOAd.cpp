@@ -1,4 +1,4 @@
-#include "regional/MOGOAd.h"
+#include "shell/MOGOAd.h"
 
 #include "eng/Bridge.h"
 #include "eng/Log.h"

@@ -8,10 +8,10 @@
 #include <string>
 
 #include "eng/Engine.h"
-#include "regional/QuickTestGame.h"
+#include "testing/QuickTestGame.h"
 #include "shell/SelectRoomPanel.h"
 #include "shell/StartLayer.h"
-#include "spare/SpareFixture.h"
+#include "support/LaunchedGame.h"
 #include "support/TableDriver.h"
 #include "table/ActionPanel.h"
 #include "table/ZandrelleDesk.h"

@@ -1,4 +1,4 @@
-#include "regional/LoadingPanel.h"
+#include "shell/LoadingPanel.h"
 
 LoadingPanel* LoadingPanel::create() {
     return eng::createAndInit<LoadingPanel>();

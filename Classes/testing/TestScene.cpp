@@ -1,4 +1,4 @@
-#include "regional/TestScene.h"
+#include "testing/TestScene.h"
 
 #include <cstdarg>
 #include <sstream>

@@ -1,4 +1,4 @@
-#include "regional/FlashScene.h"
+#include "shell/FlashScene.h"
 
 #include "shell/GameApp.h"
 #include "shell/MainScene.h"

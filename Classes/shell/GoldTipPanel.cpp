@@ -1,4 +1,4 @@
-#include "regional/GoldTipPanel.h"
+#include "shell/GoldTipPanel.h"
 
 GoldTipPanel* GoldTipPanel::create() {
     return eng::createAndInit<GoldTipPanel>();

@@ -1,19 +1,16 @@
 #include "shell/NativeEntry.h"
 
-#include <climits>
-
 #include "eng/Engine.h"
 #include "shell/GameApp.h"
 #include "table/SeatCoins.h"
+#include "table/StoredSum.h"
 
 void creditPurchasedCoins(int coins) {
     if (coins <= 0) {
         eng::log("购买金币数无效：%d，未入账", coins);
         return;
     }
-    const long long sum = static_cast<long long>(seatCoins(0)) + coins;
-    if (sum > INT_MAX) eng::log("金币已达上限，%lld 记为 %d", sum, INT_MAX);
-    const int balance = sum > INT_MAX ? INT_MAX : static_cast<int>(sum);
+    const int balance = StoredSum::add(seatCoins(0), coins, "金币");
     storeSeatCoins(0, balance);
     eng::log("购买金币：%d，余额：%d", coins, balance);
     GameApp::playEffect("ogg/dropCoin.ogg");

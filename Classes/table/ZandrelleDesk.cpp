@@ -19,6 +19,7 @@
 #include "table/ScorePanel.h"
 #include "table/SeatCoins.h"
 #include "table/SelectChiPanel.h"
+#include "table/StoredSum.h"
 #include "table/TableHost.h"
 #include "tiles/CHI.h"
 #include "tiles/GANG.h"
@@ -1290,7 +1291,7 @@ void ZandrelleDesk::pay(const std::array<int, 4>& amounts, int winner) {
 }
 
 void ZandrelleDesk::addEarnInfo(int seat, int amount) {
-    int balance = seatCoins(seat) + amount;
+    int balance = StoredSum::add(seatCoins(seat), amount, "金币");
     if (host && host->shopMode() && seat == 0 && balance < 0) balance = 0;
     storeSeatCoins(seat, balance);
     if (amount != 0 && !fastMode) startScoreAnimation(seat, amount, 1.2f);
@@ -1343,7 +1344,7 @@ void ZandrelleDesk::gameOver() {
 
     playSound(handEarns[0] < 1 ? "ogg/lost.ogg" : "ogg/win.ogg");
     eng::Settings& settings = eng::Settings::get();
-    settings.setIntegerForKey("game_count", settings.getIntegerForKey("game_count", 0) + 1);
+    settings.setIntegerForKey("game_count", StoredSum::add(settings.getIntegerForKey("game_count", 0), 1, "局数"));
     RecordGame();
     if (!host || !host->shopMode()) {
         showInterstitialCallback(nullptr);

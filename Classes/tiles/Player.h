@@ -106,7 +106,8 @@ public:
     // ---- Changsha rules ----
     // Tests on copies of the lists: they change nothing, except that isJiangJiangHu and
     // isQingYiSeHu take the drawn tile as the winning tile when none is recorded. The Guobiao
-    // player's operations of the same names hide these.
+    // player's operations of the same names hide these. Everything from here on is defined in
+    // regional/PlayerChangsha.cpp.
     // The win with the drawn tile when one is held, else with the offered tile.
     bool canHu(Sparrow* tile);
     bool isPengPengHu();

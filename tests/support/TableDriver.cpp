@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <climits>
 #include <map>
 #include <thread>
 
@@ -18,6 +19,22 @@
 #include "tiles/Sparrow.h"
 
 namespace {
+
+// The four balances' sum, and whether one of them is held at a limit of the stored integer.
+struct Balances {
+    long long total = 0;
+    bool atLimit = false;
+};
+
+Balances balances() {
+    Balances b;
+    for (int seat = 0; seat < 4; ++seat) {
+        const int coins = seatCoins(seat);
+        b.total += coins;
+        b.atLimit = b.atLimit || coins == INT_MAX || coins == INT_MIN;
+    }
+    return b;
+}
 
 eng::Vec2 worldCentre(const eng::Node* node) {
     const eng::Node* parent = node->getParent();
@@ -40,7 +57,7 @@ std::string optionOf(const eng::MenuItemImage* button) {
 
 TableDriver::TableDriver(HeadlessTable& t) : table(t) {
     table.app.gameKind = 4;
-    for (int seat = 0; seat < 4; ++seat) coinTotal_ += seatCoins(seat);
+    coinTotal_ = balances().total;
 }
 
 void TableDriver::chooseRoom(int minimum) {
@@ -320,13 +337,12 @@ std::vector<std::string> TableDriver::checkTiles() const {
 
 std::vector<std::string> TableDriver::checkCoins() const {
     std::vector<std::string> problems;
-    int earned = 0, total = 0;
-    for (int seat = 0; seat < 4; ++seat) {
-        earned += table.desk->handEarns[seat];
-        total += seatCoins(seat);
-    }
+    long long earned = 0;
+    for (int seat = 0; seat < 4; ++seat) earned += table.desk->handEarns[seat];
     if (earned != 0) problems.push_back("the hand's coin changes sum to " + std::to_string(earned));
-    if (total != coinTotal_) problems.push_back("the four balances sum to " + std::to_string(total));
+    const Balances now = balances();
+    if (now.total != coinTotal_ && !now.atLimit)
+        problems.push_back("the four balances sum to " + std::to_string(now.total));
     return problems;
 }
 
@@ -337,6 +353,9 @@ void TableDriver::noteFailure(const std::string& what) {
 void TableDriver::checkInvariants() {
     const ZandrelleDesk* desk = table.desk;
     for (const std::string& p : checkCoins()) noteFailure(p);
+    // A balance held at a limit keeps nothing of a payment past it: from then on the balances
+    // keep the sum they have.
+    if (const Balances now = balances(); now.atLimit) coinTotal_ = now.total;
     // The wall index is live from the deal's end; before it (the first second of a hand) every
     // entry is still empty while the count is already 144.
     bool indexed = desk->remainCount == 0;

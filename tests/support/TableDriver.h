@@ -90,7 +90,7 @@ private:
     void waitForSearch();
 
     std::vector<std::string> failures_;
-    int coinTotal_ = 0;
+    long long coinTotal_ = 0;
     double clock_ = 0;
     double lastHumanMove_ = -1;
 };

@@ -12,6 +12,7 @@
 #include "table/ActionPanel.h"
 #include "table/CNOutTips.h"
 #include "table/ClaimOrder.h"
+#include "table/DiscardAnswers.h"
 #include "table/GameDice.h"
 #include "table/HandPayment.h"
 #include "table/Indice.h"
@@ -62,42 +63,6 @@ std::string tileWord(const Sparrow* tile) {
     const int k = tile->code - TileCode::kWhite;
     return k >= 0 && k < 7 ? kHonours[k] : "";
 }
-
-// The seats' tests and brains on one discard, as the claim order asks them.
-class DiscardAnswers final : public ClaimAnswers {
-public:
-    DiscardAnswers(const eng::RefVector<CNPlayer>& players, Sparrow* discard, int minimum)
-        : players_(players), discard_(discard), minimum_(minimum) {}
-
-    bool allows(int seat, Claim claim) override {
-        CNPlayer* player = players_[size_t(seat)];
-        switch (claim) {
-        case Claim::Win: return player->canHu(discard_);
-        case Claim::Kong: return player->canGang(discard_);
-        case Claim::Pung: return player->canPeng(discard_);
-        case Claim::Chow: return player->canChi(discard_);
-        case Claim::Pass: break;
-        }
-        return false;
-    }
-    bool reachesMinimum(int seat) override { return players_[size_t(seat)]->isEnoughFan(discard_, minimum_); }
-    bool wants(int seat, Claim claim) override {
-        CNPlayer* player = players_[size_t(seat)];
-        switch (claim) {
-        case Claim::Kong: return player->isGang(discard_);
-        case Claim::Pung: return player->isPeng(discard_);
-        case Claim::Chow: return player->isChi(discard_);
-        case Claim::Win: return true;
-        case Claim::Pass: break;
-        }
-        return false;
-    }
-
-private:
-    const eng::RefVector<CNPlayer>& players_;
-    Sparrow* discard_;
-    int minimum_;
-};
 
 }  // namespace
 

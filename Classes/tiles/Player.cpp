@@ -56,7 +56,7 @@ void Player::reset() {
     drawnSparrow = nullptr;
     hasHu = false;
     isAfterGang = false;
-    gangKind = 0;
+    gangKind = KONG_NONE;
 }
 
 void Player::getSparrow(Sparrow* s) {
@@ -331,7 +331,7 @@ void Player::chi(Sparrow* claimed, Sparrow* b, Sparrow* c) {
         eng::log("不能吃这张牌");
         return;
     }
-    actionNames.pushBack(eng::RefString::create("CHI"));
+    actionNames.pushBack(eng::RefString::create(meldName(MeldKind::Chow)));
     Sparrow* tiles[3] = {claimed, b, c};
     std::sort(tiles, tiles + 3, [](const Sparrow* x, const Sparrow* y) { return x->code < y->code; });
     chow->first = tiles[0];
@@ -353,7 +353,7 @@ void Player::peng(Sparrow* s) {
         eng::log("不能碰这张牌");
         return;
     }
-    actionNames.pushBack(eng::RefString::create("PENG"));
+    actionNames.pushBack(eng::RefString::create(meldName(MeldKind::Pung)));
     PENG* pung = PENG::create();
     pung->first = s;
     setLook(s, LIE, false);
@@ -403,8 +403,8 @@ void Player::gang(Sparrow* s) {
         pengArray.erase(size_t(pungIndex));
         long pengSeen = -1;
         for (size_t k = 0; k < actionNames.size(); ++k) {
-            if (actionNames[k]->getString() == "PENG" && ++pengSeen == pungIndex) {
-                actionNames.replace(k, eng::RefString::create("GANG"));
+            if (isMeldName(actionNames[k], MeldKind::Pung) && ++pengSeen == pungIndex) {
+                actionNames.replace(k, eng::RefString::create(meldName(MeldKind::Kong)));
                 break;
             }
         }
@@ -417,9 +417,9 @@ void Player::gang(Sparrow* s) {
             hand.pushBack(drawnSparrow);
         }
         drawnSparrow = nullptr;
-        gangKind = 3;
+        gangKind = KONG_ADDED;
     } else {
-        actionNames.pushBack(eng::RefString::create("GANG"));
+        actionNames.pushBack(eng::RefString::create(meldName(MeldKind::Kong)));
         Sparrow** slots[4] = {&kong->first, &kong->second, &kong->third, &kong->fourth};
         const bool drawnOfCode = drawnSparrow && drawnSparrow->code == s->code;
         const int fromHand = drawnSparrow && !drawnOfCode ? 4 : 3;
@@ -430,7 +430,7 @@ void Player::gang(Sparrow* s) {
         }
         if (drawnSparrow) {
             concealed = true;
-            gangKind = 1;
+            gangKind = KONG_CONCEALED;
             if (drawnOfCode) {
                 kong->fourth = drawnSparrow;
                 drawnSparrow = nullptr;
@@ -438,7 +438,7 @@ void Player::gang(Sparrow* s) {
                 mergeDrawn = true;
             }
         } else {
-            gangKind = 2;
+            gangKind = KONG_ON_DISCARD;
             kong->fourth = s;
         }
     }
@@ -524,11 +524,11 @@ void Player::adjustActions() {
     int j = 0;
     for (const eng::RefString* name : actionNames) {
         Sparrow* tiles[4] = {nullptr, nullptr, nullptr, nullptr};
-        const bool kong = name->getString() == "GANG";
-        if (name->getString() == "CHI" && nextChi < chiArray.size()) {
+        const bool kong = isMeldName(name, MeldKind::Kong);
+        if (isMeldName(name, MeldKind::Chow) && nextChi < chiArray.size()) {
             const CHI* chow = chiArray[nextChi++];
             tiles[0] = chow->first, tiles[1] = chow->second, tiles[2] = chow->third;
-        } else if (name->getString() == "PENG" && nextPeng < pengArray.size()) {
+        } else if (isMeldName(name, MeldKind::Pung) && nextPeng < pengArray.size()) {
             const PENG* pung = pengArray[nextPeng++];
             tiles[0] = pung->first, tiles[1] = pung->second, tiles[2] = pung->third;
         } else if (kong && nextGang < gangArray.size()) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "eng/Engine.h"
+#include "tiles/MeldKind.h"
 
 class Sparrow;
 class CHI;
@@ -69,7 +70,7 @@ public:
     eng::RefVector<GANG> gangArray;
     Sparrow* drawnSparrow = nullptr;  // not retained
     float uiScale = 0;
-    int gangKind = 0;
+    int gangKind = 0;  // a KongKind
     int seat = 0;
     SeatHost* actionDelegate = nullptr;  // the table, seat 0 only: the human's discards
     SeatHost* seatHost = nullptr;        // the table, every seat: its modes and sounds

@@ -21,6 +21,7 @@
 #include "table/SeatCoins.h"
 #include "table/SelectChiPanel.h"
 #include "table/StoredSum.h"
+#include "table/TableBanners.h"
 #include "table/TableHost.h"
 #include "tiles/CHI.h"
 #include "tiles/GANG.h"
@@ -87,7 +88,7 @@ ZandrelleDesk::~ZandrelleDesk() {
 bool ZandrelleDesk::init() {
     if (!GameDesk::init()) return false;
     const eng::Size frame = frameSize();
-    const float W = frame.width, H = frame.height, s = uiScale;
+    const float W = frame.width, s = uiScale;
 
     againItem = eng::MenuItemImage::create("btn_again2.png", "btn_again2_on.png",
                                            [this](eng::Ref* sender) { btnAgainClicked(sender); });
@@ -136,19 +137,7 @@ bool ZandrelleDesk::init() {
         addChild(tips, 299);
     }
 
-    liuJuText = eng::Sprite::create("huang_zhuang.png");
-    liuJuTextEn = eng::Sprite::create("huang_zhuang_en.png");
-    liuJuBack = eng::Sprite::create("huang_zhuang_back.png");
-    liuJuBack->setScale(W / 2048.0f);
-    liuJuText->setScale(s);
-    liuJuTextEn->setScale(s);
-    addChild(liuJuBack, 300);
-    addChild(liuJuText, 301);
-    addChild(liuJuTextEn, 301);
-    for (eng::Sprite* banner : {liuJuBack, liuJuText, liuJuTextEn}) {
-        banner->setPosition(W / 2, H / 2 + 300 * s);
-        banner->setVisible(false);
-    }
+    TableBanners(*this).build(frame);
 
     std::fill(std::begin(handEarns), std::end(handEarns), 0);
     for (int seat = 0; seat < 4; ++seat) seatAnchors[seat] = SeatLayout::of(seat).flower.at(frame, s);
@@ -179,26 +168,6 @@ bool ZandrelleDesk::init() {
 
     initFanTables();
 
-    fanLessBack = eng::Sprite::create("text_tip_back.png");
-    gameResultBack = eng::Sprite::create("text_game_result.png");
-    fanLessLabel = eng::Label::createWithTTF("", "HYXingKaiJ.ttf", 80 * s);
-    gameResultLabel = eng::Label::createWithTTF("", "HYXingKaiJ.ttf", 80 * s);
-    fanLessBack->setPosition(W / 2, H / 2);
-    fanLessLabel->setPosition(W / 2, H / 2);
-    gameResultBack->setPosition(W / 2, H - 116 * s);
-    gameResultLabel->setPosition(W / 2, H - 116 * s);
-    for (eng::Sprite* back : {fanLessBack, gameResultBack}) {
-        back->setScale(s);
-        back->setVisible(false);
-        addChild(back, 403);
-    }
-    for (eng::Label* label : {fanLessLabel, gameResultLabel}) {
-        label->setTextColor({255, 255, 255, 255});
-        label->setAnchorPoint({0.5f, 0.5f});
-        label->setVisible(false);
-        addChild(label, 404);
-    }
-
     for (int seat = 0; seat < 4; ++seat) {
         eng::Sprite* marker = eng::Sprite::create("feng.png");
         marker->setScale(s);
@@ -208,7 +177,7 @@ bool ZandrelleDesk::init() {
         marker->setVisible(false);
     }
 
-    winCount = loseCount = liuJuCount = ziMoCount = fangPaoCount = totalScore = 0;
+    clearStatistics();
     seatFanRecords.assign(4, {});
     changeLanguage();
     return true;
@@ -272,61 +241,26 @@ void ZandrelleDesk::changeLanguage() {
                                                                          : frame.height / 1152.0f);
     cutWindMarkers();
 
-    matchDrawBanner(zh);
-    if (zh) {
-        fanLessLabel->setFont(l == LANGUAGE_ZH ? "FZLanTingHeiS.ttf" : "FZLanTingHeiT.ttf", 80 * s);
-        fanLessLabel->setString(format("番值不足%d番，无法胡牌。", startFan));
-        baseLabel->setString(format("底分:100   起胡番值:%d", startFan));
-    } else {
-        fanLessLabel->setFont("MaiandraGD.ttf", 60 * s);
-        fanLessLabel->setString(format("Less than %d points.Can't be a ready hand.", startFan));
-        baseLabel->setString(format("Base:100   Points to win:%d", startFan));
-    }
+    TableBanners banners(*this);
+    banners.matchDrawLanguage(zh);
+    banners.writeFanLess(l, startFan, byLanguage(l, "FZLanTingHeiS.ttf", "FZLanTingHeiT.ttf", ""));
+    baseLabel->setString(zh ? format("底分:100   起胡番值:%d", startFan) : format("Base:100   Points to win:%d", startFan));
     writeStatistics(false);
-}
-
-void ZandrelleDesk::matchDrawBanner(bool zh) {
-    // The draw banner's picture follows the language whether it is up or not: the one shown
-    // takes the other's visibility and opacity, so a closed banner stays invisible.
-    eng::Sprite* wanted = zh ? liuJuText : liuJuTextEn;
-    eng::Sprite* other = zh ? liuJuTextEn : liuJuText;
-    if (other->isVisible()) {
-        wanted->setVisible(true);
-        wanted->setOpacity(other->getOpacity());
-        other->setVisible(false);
-    }
 }
 
 void ZandrelleDesk::writeStatistics(bool gameEnd) {
     const int l = storedLanguage();
-    const float s = uiScale;
-    if (isChinese(l)) {
-        gameResultLabel->setFont(l == LANGUAGE_ZH ? "HYXingKaiJ.ttf" : "HYXingKaiF.ttf", 80 * s);
-        gameResultLabel->setString(format("胜场:%d  负场:%d  流局:%d\n自摸:%d  放炮:%d  得分:%d", winCount, loseCount,
-                                          liuJuCount, ziMoCount, fangPaoCount, totalScore));
-    } else {
-        gameResultLabel->setFont("MaiandraGD.ttf", 60 * s);
-        // The end of a game spaces the line a little closer than a language change does.
-        gameResultLabel->setString(
-            format(gameEnd ? "Wins: %d   Loses: %d   Draw: %d\nSelf-drawn: %d  Chucks: %d  Score: %d"
-                           : "Wins: %d    Loses: %d    Draw: %d\nSelf-drawn: %d  Chucks: %d   Score: %d",
-                   winCount, loseCount, liuJuCount, ziMoCount, fangPaoCount, totalScore));
-    }
+    if (isChinese(l)) gameResultLabel->setFont(byLanguage(l, "HYXingKaiJ.ttf", "HYXingKaiF.ttf", ""), 80 * uiScale);
+    else gameResultLabel->setFont("MaiandraGD.ttf", 60 * uiScale);
+    gameResultLabel->setString(statisticsText(l, gameEnd));
 }
 
 void ZandrelleDesk::setStartFan(int minimum) {
     const int l = storedLanguage();
     startFan = minimum;
-    const float s = uiScale;
-    const bool zh = isChinese(l);
-    matchDrawBanner(zh);
-    if (zh) {
-        fanLessLabel->setFont(l == LANGUAGE_ZH ? "HYXingKaiJ.ttf" : "HYXingKaiF.ttf", 80 * s);
-        fanLessLabel->setString(format("番值不足%d番，无法胡牌。", minimum));
-    } else {
-        fanLessLabel->setFont("MaiandraGD.ttf", 60 * s);
-        fanLessLabel->setString(format("Less than %d points.Can't be a ready hand.", minimum));
-    }
+    TableBanners banners(*this);
+    banners.matchDrawLanguage(isChinese(l));
+    banners.writeFanLess(l, minimum, byLanguage(l, "HYXingKaiJ.ttf", "HYXingKaiF.ttf", ""));
 }
 
 // ---------------------------------------------------------------- steps and helpers
@@ -415,13 +349,7 @@ void ZandrelleDesk::reset() {
     buttonLock = true;
     lastOutSparrow = nullptr;
     winTile = nullptr;
-    fanLessBack->setVisible(false);
-    fanLessLabel->setVisible(false);
-    gameResultBack->setVisible(false);
-    gameResultLabel->setVisible(false);
-    // A draw banner that is closing hides itself at the end of its close.
-    for (eng::Sprite* banner : {liuJuBack, liuJuText, liuJuTextEn})
-        if (banner->getNumberOfRunningActions() == 0) banner->setVisible(false);
+    TableBanners(*this).hideForNewHand();
 
     for (auto& records : seatFanRecords) records.clear();
     for (int seat = 0; seat < 4; ++seat) {
@@ -442,7 +370,7 @@ void ZandrelleDesk::reset() {
 
 void ZandrelleDesk::updateFeng() {
     // A new game (the room panel set the count back to 0) starts its statistics afresh.
-    if (handCount == 0) winCount = loseCount = liuJuCount = ziMoCount = fangPaoCount = totalScore = 0;
+    if (handCount == 0) clearStatistics();
     handCount += 1;
     if (handCount > 16) handCount = 1;
     dealerSeat = handCount % 4 - 1;
@@ -1145,12 +1073,6 @@ void ZandrelleDesk::huSparrow(Player* winnerPlayer, Sparrow* tile) {
     if (ziMo) {
         if (!fastMode) seatTips[size_t(w)]->playZimoAnimate();
         pay(HandPayment::amounts(S, F, B, w, w, true), w);
-        if (w == 0) {
-            winCount += 1;
-            ziMoCount += 1;
-        } else {
-            loseCount += 1;
-        }
     } else {
         if (!fastMode) seatTips[size_t(w)]->playHuAnimate();
         // The winning tile ends where a drawn tile would stand.
@@ -1166,13 +1088,8 @@ void ZandrelleDesk::huSparrow(Player* winnerPlayer, Sparrow* tile) {
         if (fastMode) tile->setPosition(target);
         else tile->runAction(eng::act::sequence({eng::act::delay(1.0f), eng::act::moveTo(0.3f, target)}));
         pay(HandPayment::amounts(S, F, B, w, fangPaoSeat, false), w);
-        if (w == 0) {
-            winCount += 1;
-        } else {
-            loseCount += 1;
-            if (fangPaoSeat == 0) fangPaoCount += 1;
-        }
     }
+    countWin(w, ziMo, fangPaoSeat);
     totalScore += handEarns[0];
     if (fastMode) winner->showSparrow();
     else winner->runAction(eng::act::sequence({eng::act::delay(0.8f), eng::act::call([winner] { winner->showSparrow(); })}));
@@ -1237,7 +1154,7 @@ void ZandrelleDesk::gameOver() {
         if (!fastMode)
             runAction(eng::act::sequence({eng::act::delay(1.4f), eng::act::call([this] { startGameResultAnimation(); })}))
                 ->setTag(kBannerTag);
-        winCount = loseCount = liuJuCount = ziMoCount = fangPaoCount = totalScore = 0;
+        clearStatistics();
     }
 
     playSound(handEarns[0] < 1 ? "ogg/lost.ogg" : "ogg/win.ogg");
@@ -1287,74 +1204,35 @@ void ZandrelleDesk::checkMoney() {
 // ---------------------------------------------------------------- banners
 
 void ZandrelleDesk::startLiuJuAnimation() {
-    const float scale = frameSize().width / 2048.0f;
-    liuJuBack->setVisible(true);
-    liuJuBack->stopAllActions();
-    liuJuBack->setScaleY(0);
-    liuJuBack->runAction(eng::act::scaleTo(0.35f, scale, scale));
-    eng::Sprite* text = chinese() ? liuJuText : liuJuTextEn;
-    text->setVisible(true);
-    text->stopAllActions();
-    text->setOpacity(0);
-    text->runAction(eng::act::fadeIn(0.35f));
+    TableBanners(*this).openDraw(chinese());
 }
 
 void ZandrelleDesk::closeLiuJuAnimation() {
-    const float scale = frameSize().width / 2048.0f;
-    liuJuBack->setVisible(true);
-    liuJuBack->stopAllActions();
-    liuJuBack->runAction(eng::act::scaleTo(0.35f, scale, 0));
-    eng::Sprite* text = chinese() ? liuJuText : liuJuTextEn;
-    text->stopAllActions();
-    // Once closed the banner is hidden outright, so no later language swap can show it again.
-    text->runAction(eng::act::sequence({eng::act::fadeOut(0.35f), eng::act::hide()}));
-    liuJuBack->runAction(eng::act::sequence({eng::act::delay(0.35f), eng::act::hide()}));
-}
-
-// The two timed banners open vertically in 0.2 s, stand, and squash shut again.
-void ZandrelleDesk::runTimedBanner(void (ZandrelleDesk::*open)(), float hold, void (ZandrelleDesk::*shut)()) {
-    if (fastMode) return;
-    runAction(eng::act::sequence({eng::act::call([this, open] { (this->*open)(); }), eng::act::delay(hold),
-                                  eng::act::call([this, shut] { (this->*shut)(); })}))
-        ->setTag(kBannerTag);
-}
-
-void ZandrelleDesk::openBanner(eng::Sprite* back, eng::Label* label) {
-    back->setVisible(true);
-    label->setVisible(true);
-    back->setScaleY(0);
-    back->runAction(eng::act::scaleTo(0.2f, uiScale, uiScale));
-    label->setScaleY(0);
-    label->runAction(eng::act::scaleTo(0.2f, 1, 1));
-}
-
-void ZandrelleDesk::shutBanner(eng::Sprite* back, eng::Label* label) {
-    back->runAction(eng::act::scaleTo(0.2f, uiScale, 0));
-    label->runAction(eng::act::scaleTo(0.2f, 1, 0));
+    TableBanners(*this).closeDraw(chinese());
 }
 
 void ZandrelleDesk::startFanLessAnimation() {
-    runTimedBanner(&ZandrelleDesk::showFanLessAnimation, 4.0f, &ZandrelleDesk::closeFanLessAnimation);
+    TableBanners(*this).runTimed(&ZandrelleDesk::showFanLessAnimation, 4.0f, &ZandrelleDesk::closeFanLessAnimation);
 }
 
 void ZandrelleDesk::showFanLessAnimation() {
-    openBanner(fanLessBack, fanLessLabel);
+    TableBanners(*this).open(fanLessBack, fanLessLabel);
 }
 
 void ZandrelleDesk::closeFanLessAnimation() {
-    shutBanner(fanLessBack, fanLessLabel);
+    TableBanners(*this).shut(fanLessBack, fanLessLabel);
 }
 
 void ZandrelleDesk::startGameResultAnimation() {
-    runTimedBanner(&ZandrelleDesk::showGameResult, 8.0f, &ZandrelleDesk::closeGameResult);
+    TableBanners(*this).runTimed(&ZandrelleDesk::showGameResult, 8.0f, &ZandrelleDesk::closeGameResult);
 }
 
 void ZandrelleDesk::showGameResult() {
-    openBanner(gameResultBack, gameResultLabel);
+    TableBanners(*this).open(gameResultBack, gameResultLabel);
 }
 
 void ZandrelleDesk::closeGameResult() {
-    shutBanner(gameResultBack, gameResultLabel);
+    TableBanners(*this).shut(gameResultBack, gameResultLabel);
 }
 
 // ---------------------------------------------------------------- steps and stubs no path takes

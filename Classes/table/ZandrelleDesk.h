@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "table/GameDesk.h"
+#include "table/HandStatistics.h"
 #include "tiles/SeatHost.h"
 
 class CNAI;
@@ -16,8 +17,9 @@ struct ClaimOutcome;
 // The Guobiao table: winds and hand start, the flower pass, the turn engine with its claim
 // offers, claim execution and the human's claim buttons, the computer discard search on a worker
 // thread, wins, payments and the end of a hand. Every step of a hand ends by running a sequence
-// (a delay, then the next step) on the table or on a moving tile.
-class ZandrelleDesk : public GameDesk, public SeatHost {
+// (a delay, then the next step) on the table or on a moving tile. The human's statistics of the
+// game (winCount to totalScore) are the table's members through its HandStatistics base.
+class ZandrelleDesk : public GameDesk, public SeatHost, public HandStatistics {
 public:
     // Tags of the sequences the table runs on itself: the pending turn step (at most one while a
     // hand runs) and the timed banners. A reset stops both without ending a pause of the table.
@@ -153,19 +155,11 @@ public:
     eng::Sprite* gameResultBack = nullptr;
     eng::Label* fanLessLabel = nullptr;
     eng::Label* gameResultLabel = nullptr;
-    int winCount = 0;
-    int loseCount = 0;
-    int liuJuCount = 0;
-    int ziMoCount = 0;
-    int fangPaoCount = 0;
-    int totalScore = 0;
     std::vector<std::vector<std::map<std::string, int>>> seatFanRecords;
     std::vector<CNAI*> brains;  // retained once, for the life of the program
 
 private:
     bool chinese() const;
-    // The draw banner shows the picture of the language, keeping its visibility and opacity.
-    void matchDrawBanner(bool zh);
     // The game's statistics in gameResultLabel, as a language change or the game's end writes them.
     void writeStatistics(bool gameEnd);
     // Runs the step after the delay on the table, or at once in fast mode.
@@ -187,9 +181,6 @@ private:
     eng::Vec2 kongFourthSlot(const Player* player) const;
     eng::Vec2 pileSlot(int seat, int n) const;
     void meldLook(Player* player, Sparrow* tile, int z);
-    void runTimedBanner(void (ZandrelleDesk::*open)(), float hold, void (ZandrelleDesk::*shut)());
-    void openBanner(eng::Sprite* back, eng::Label* label);
-    void shutBanner(eng::Sprite* back, eng::Label* label);
 
     int searchedSeat_ = -1;                  // the seat the running search chooses for
     std::atomic<bool> searchDone_{false};    // set by the worker after it stored its choice

@@ -10,6 +10,7 @@
 #include "scoring/CNPlayer.h"
 #include "scoring/FanTable.h"
 #include "table/ActionPanel.h"
+#include "table/ClaimMoves.h"
 #include "table/CNOutTips.h"
 #include "table/ClaimOrder.h"
 #include "table/DiscardAnswers.h"
@@ -755,24 +756,6 @@ void ZandrelleDesk::afterGang(eng::Node* sender) {
 
 // ---------------------------------------------------------------- claims
 
-eng::Vec2 ZandrelleDesk::meldSlot(const Player* player, int k) const {
-    const eng::Vec2 start = player->getActionStartPoint();
-    const eng::Vec2 whole{float(int(start.x)), float(int(start.y))};
-    return SeatLayout::of(player->seat).meldTile(frameSize(), uiScale, whole, player->meldCount(), k);
-}
-
-eng::Vec2 ZandrelleDesk::kongFourthSlot(const Player* player) const {
-    return meldSlot(player, 1) + eng::Vec2(0, SeatLayout::of(player->seat).kongRise * uiScale);
-}
-
-void ZandrelleDesk::meldLook(Player* player, Sparrow* tile, int z) {
-    tile->state = LIE;
-    tile->isBig = false;
-    tile->isMid = player->seat == 0;
-    tile->update();
-    reorderChild(tile, z);
-}
-
 // A claimed discard must still lie in the discarder's pile: a stale or repeated claim finds it
 // gone and changes nothing.
 static bool takeFromPile(eng::RefVector<Sparrow>& pile, Sparrow* tile) {
@@ -795,25 +778,10 @@ void ZandrelleDesk::chiSparrow(Player* player, Sparrow* claimed, Sparrow* first,
     if (!fastMode) seatTips[size_t(player->seat)]->playChiAnimate();
     voice(player, "chi");
 
-    const int* z = SeatLayout::of(player->seat).claimZ;
-    meldLook(player, first, z[0]);
-    meldLook(player, second, z[1]);
-    meldLook(player, claimed, z[2]);
     currentSeat = player->seat;
-    if (fastMode) {
-        chiCallback(claimed, first, second);
-        afterChi(this);
-        return;
-    }
-    Sparrow* byCode[3] = {claimed, first, second};
-    std::sort(byCode, byCode + 3, [](const Sparrow* a, const Sparrow* b) { return a->code < b->code; });
-    for (int k = 0; k < 3; ++k) {
-        eng::Action* move = eng::act::moveTo(0.5f, meldSlot(player, k));
-        if (byCode[k] == claimed)
-            move = eng::act::sequence({move, eng::act::call([this, claimed, first, second] { chiCallback(claimed, first, second); })});
-        byCode[k]->runAction(move);
-    }
-    afterNode(0.9f, &ZandrelleDesk::afterChi);
+    ClaimMoves(*this, player).chow(claimed, first, second, [this, claimed, first, second] { chiCallback(claimed, first, second); });
+    if (fastMode) afterChi(this);
+    else afterNode(0.9f, &ZandrelleDesk::afterChi);
 }
 
 void ZandrelleDesk::pengSparrow(Player* player, Sparrow* claimed) {
@@ -830,21 +798,10 @@ void ZandrelleDesk::pengSparrow(Player* player, Sparrow* claimed) {
     int found = 0;
     for (Sparrow* t : player->hand)
         if (t->code == claimed->code && found < 2) pair[found++] = t;
-    const int* z = SeatLayout::of(player->seat).claimZ;
-    meldLook(player, pair[0], z[0]);
-    meldLook(player, pair[1], z[1]);
-    meldLook(player, claimed, z[2]);
     currentSeat = player->seat;
-    if (fastMode) {
-        pengCallback(claimed);
-        afterPeng(this);
-        return;
-    }
-    pair[0]->runAction(eng::act::moveTo(0.5f, meldSlot(player, 0)));
-    pair[1]->runAction(eng::act::moveTo(0.5f, meldSlot(player, 1)));
-    claimed->runAction(eng::act::sequence(
-        {eng::act::moveTo(0.5f, meldSlot(player, 2)), eng::act::call([this, claimed] { pengCallback(claimed); })}));
-    afterNode(0.9f, &ZandrelleDesk::afterPeng);
+    ClaimMoves(*this, player).pung(claimed, pair[0], pair[1], [this, claimed] { pengCallback(claimed); });
+    if (fastMode) afterPeng(this);
+    else afterNode(0.9f, &ZandrelleDesk::afterPeng);
 }
 
 void ZandrelleDesk::gangSparrow(Player* player, Sparrow* t) {
@@ -858,65 +815,18 @@ void ZandrelleDesk::gangSparrow(Player* player, Sparrow* t) {
     if (!fastMode) seatTips[size_t(player->seat)]->playGangAnimate();
     voice(player, "gang");
 
-    PENG* pung = nullptr;
-    for (PENG* p : player->pengArray)
-        if (p->first->code == t->code) pung = p;
-    Sparrow* d = player->drawnSparrow;
-    std::vector<Sparrow*> ofCode;
-    for (Sparrow* h : player->hand)
-        if (h->code == t->code) ofCode.push_back(h);
-
-    const int seat = player->seat;
-    const SeatLayout& layout = SeatLayout::of(seat);
-    Sparrow* f = nullptr;
-    Sparrow* lower[3] = {nullptr, nullptr, nullptr};
-    bool concealedByDrawn = false;
-    if (pung) {
-        f = d && d->code == t->code ? d : (ofCode.empty() ? nullptr : ofCode.front());
-    } else if (ofCode.size() >= 3) {
-        for (int k = 0; k < 3; ++k) lower[k] = ofCode[size_t(k)];
-        if (discard) f = t;
-        else if (d && d->code == t->code) {
-            f = d;
-            concealedByDrawn = true;
-        } else if (ofCode.size() >= 4) {
-            f = ofCode[3];
-        }
-    }
-    if (!f) {
+    ClaimMoves moves(*this, player);
+    const ClaimMoves::KongTiles tiles = moves.kongTiles(t, discard);
+    if (!tiles.fourth) {
         eng::log("不能杠这张牌");
         return;
     }
-    currentSeat = seat;
-    if (pung) {
-        meldLook(player, f, layout.addedKongZ);
-    } else {
-        f->isGray = false;
-        meldLook(player, f, layout.newKongZ[3]);
-        for (int k = 0; k < 3; ++k) {
-            lower[k]->state = concealedByDrawn ? COVER : LIE;
-            lower[k]->isBig = false;
-            lower[k]->isMid = seat == 0;
-            lower[k]->isGray = false;
-            lower[k]->update();
-            reorderChild(lower[k], layout.newKongZ[k]);
-        }
-    }
+    currentSeat = player->seat;
     player->isAfterGang = true;
-    if (fastMode) {
-        gangCallback(f);
-        afterGang(this);
-        return;
-    }
-    eng::Vec2 fTarget;
-    if (pung) {
-        fTarget = pung->second->getPosition() + eng::Vec2(0, layout.kongRise * uiScale);
-    } else {
-        fTarget = kongFourthSlot(player);
-        for (int k = 0; k < 3; ++k) lower[k]->runAction(eng::act::moveTo(0.5f, meldSlot(player, k)));
-    }
-    f->runAction(eng::act::sequence({eng::act::moveTo(0.5f, fTarget), eng::act::call([this, f] { gangCallback(f); })}));
-    afterNode(0.9f, &ZandrelleDesk::afterGang);
+    Sparrow* fourth = tiles.fourth;
+    moves.kong(tiles, [this, fourth] { gangCallback(fourth); });
+    if (fastMode) afterGang(this);
+    else afterNode(0.9f, &ZandrelleDesk::afterGang);
 }
 
 void ZandrelleDesk::btnPengClicked(eng::Ref* sender) {

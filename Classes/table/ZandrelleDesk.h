@@ -177,10 +177,7 @@ private:
     void pay(const std::array<int, 4>& amounts, int winner);
     std::string roundText() const;
     void cutWindMarkers();
-    eng::Vec2 meldSlot(const Player* player, int k) const;
-    eng::Vec2 kongFourthSlot(const Player* player) const;
     eng::Vec2 pileSlot(int seat, int n) const;
-    void meldLook(Player* player, Sparrow* tile, int z);
 
     int searchedSeat_ = -1;                  // the seat the running search chooses for
     std::atomic<bool> searchDone_{false};    // set by the worker after it stored its choice

@@ -19,6 +19,7 @@
 #include "table/Indice.h"
 #include "table/LanguageCode.h"
 #include "table/ScorePanel.h"
+#include "table/SeatMarkers.h"
 #include "table/SeatCoins.h"
 #include "table/SelectChiPanel.h"
 #include "table/StoredSum.h"
@@ -51,8 +52,6 @@ const char* const kRoundWindsZh[4] = {"东风", "南风", "西风", "北风"};
 const char* const kRoundWindsEn[4] = {"East wind", "South wind", "West wind", "North wind"};
 const char* const kDealerHandsZh[4] = {"%s 东局", "%s 南局", "%s 西局", "%s 北局"};
 const char* const kDealerHandsEn[4] = {"%s East hand", "%s South hand", "%s West hand", "%s North hand"};
-
-const eng::Color4B kCounterColour{243, 218, 157, 255};
 
 // The voice word of a tile: "3tong", "zhong", "dongfeng".
 std::string tileWord(const Sparrow* tile) {
@@ -131,35 +130,9 @@ bool ZandrelleDesk::init() {
         players[size_t(seat)]->setAI(brain);
     }
 
-    for (int seat = 0; seat < 4; ++seat) {
-        CNOutTips* tips = CNOutTips::create();
-        tips->setPosition(tipPlace(seat));
-        seatTips.pushBack(tips);
-        addChild(tips, 299);
-    }
-
     TableBanners(*this).build(frame);
-
     std::fill(std::begin(handEarns), std::end(handEarns), 0);
-    for (int seat = 0; seat < 4; ++seat) seatAnchors[seat] = SeatLayout::of(seat).flower.at(frame, s);
-    for (int seat = 0; seat < 4; ++seat) {
-        eng::Label* times = eng::Label::createWithTTF("×", "MaiandraGD.ttf", 70 * s);
-        times->setAnchorPoint({0.5f, 0.5f});
-        times->setTextColor(kCounterColour);
-        times->setVisible(false);
-        times->setPosition(SeatLayout::of(seat).flowerTimes.at(frame, s));
-        addChild(times);
-        flowerTimesLabels.pushBack(times);
-    }
-    for (int seat = 0; seat < 4; ++seat) {
-        eng::Label* count = eng::Label::createWithTTF("0", "MaiandraGD.ttf", 50 * s);
-        count->setAnchorPoint({0.5f, 0.5f});
-        count->setTextColor(kCounterColour);
-        count->setVisible(false);
-        count->setPosition(SeatLayout::of(seat).flowerCount.at(frame, s));
-        addChild(count);
-        flowerCountLabels.pushBack(count);
-    }
+    SeatMarkers(*this).build(frame);
 
     roundLabel = eng::Label::createWithTTF("", "HYXingKaiJ.ttf", 50 * s);
     roundLabel->setAnchorPoint({1, 0.5f});
@@ -168,15 +141,6 @@ bool ZandrelleDesk::init() {
     addChild(roundLabel);
 
     initFanTables();
-
-    for (int seat = 0; seat < 4; ++seat) {
-        eng::Sprite* marker = eng::Sprite::create("feng.png");
-        marker->setScale(s);
-        marker->setPosition(SeatLayout::of(seat).wind.at(frame, s));
-        addChild(marker);
-        windMarkers.pushBack(marker);
-        marker->setVisible(false);
-    }
 
     clearStatistics();
     seatFanRecords.assign(4, {});
@@ -193,28 +157,6 @@ std::string ZandrelleDesk::roundText() const {
     const int dealer = dealerSeat & 3;
     return chinese() ? format(kDealerHandsZh[dealer], kRoundWindsZh[round])
                      : format(kDealerHandsEn[dealer], kRoundWindsEn[round]);
-}
-
-void ZandrelleDesk::cutWindMarkers() {
-    const int l = storedLanguage();
-    const bool zh = isChinese(l);
-    eng::Texture* sheet = eng::TextureCache::get().addImage("feng.png");
-    const int cw = sheet->getPixelsWide() / 5;
-    const int ch = sheet->getPixelsHigh() / 4;
-    for (int seat = 0; seat < 4; ++seat) {
-        const int wind = players[size_t(seat)]->menFeng;
-        eng::Sprite* marker = windMarkers[size_t(seat)];
-        // Before the first hand the seats have no wind yet: the markers stay hidden.
-        if (wind < TileCode::kEast || wind > TileCode::kNorth) {
-            marker->setVisible(false);
-            continue;
-        }
-        const bool east = wind == TileCode::kEast;
-        const int column = east && l == LANGUAGE_ZHT ? 4 : wind - TileCode::kEast;
-        const int row = zh ? (east ? 0 : 1) : (east ? 2 : 3);
-        marker->setTextureRect(eng::Rect(float(column * cw), float(row * ch), float(cw), float(ch)));
-        marker->setVisible(true);
-    }
 }
 
 void ZandrelleDesk::changeLanguage() {
@@ -240,7 +182,7 @@ void ZandrelleDesk::changeLanguage() {
     deskBackground->setTexture(background);
     deskBackground->setScale(frame.width / frame.height > 16.0f / 9.0f ? frame.width / 2048.0f
                                                                          : frame.height / 1152.0f);
-    cutWindMarkers();
+    SeatMarkers(*this).cutWindMarkers();
 
     TableBanners banners(*this);
     banners.matchDrawLanguage(zh);
@@ -356,9 +298,8 @@ void ZandrelleDesk::reset() {
     for (int seat = 0; seat < 4; ++seat) {
         handEarns[seat] = 0;
         players[size_t(seat)]->reset();
-        flowerTimesLabels[size_t(seat)]->setVisible(false);
-        flowerCountLabels[size_t(seat)]->setVisible(false);
     }
+    SeatMarkers(*this).hideFlowerCounts();
     unschedule("sendSparrowUpdate");
     unschedule("outIndicator");
     resetSparrow();
@@ -383,7 +324,7 @@ void ZandrelleDesk::updateFeng() {
         player->quanFeng = quanFeng;
         if (player->cnAI) player->cnAI->quanFeng = quanFeng;
     }
-    cutWindMarkers();
+    SeatMarkers(*this).cutWindMarkers();
     roundLabel->setString(roundText());
 }
 
@@ -493,13 +434,7 @@ void ZandrelleDesk::buHuaCallback(eng::Node* node, Player* player) {
 }
 
 void ZandrelleDesk::buhuaFinish() {
-    for (int seat = 0; seat < 4; ++seat) {
-        const int flowers = players[size_t(seat)]->huaCount;
-        if (flowers <= 0) continue;
-        flowerTimesLabels[size_t(seat)]->setVisible(true);
-        flowerCountLabels[size_t(seat)]->setVisible(true);
-        flowerCountLabels[size_t(seat)]->setString(std::to_string(flowers));
-    }
+    SeatMarkers(*this).showFlowerCounts();
 }
 
 void ZandrelleDesk::orderPlayerSparrow() {

@@ -25,6 +25,8 @@ public:
     // hand runs) and the timed banners. A reset stops both without ending a pause of the table.
     static constexpr int kTurnStepTag = 0x5a01;
     static constexpr int kBannerTag = 0x5a02;
+    // The colour of the flower counters, the stake line and the round label.
+    static constexpr eng::Color4B kCounterColour{243, 218, 157, 255};
 
     static ZandrelleDesk* create();
     // The table a widget of the table sits on, or null for a widget off any table.
@@ -176,7 +178,6 @@ private:
     void voice(const Player* player, const std::string& word);
     void pay(const std::array<int, 4>& amounts, int winner);
     std::string roundText() const;
-    void cutWindMarkers();
     eng::Vec2 pileSlot(int seat, int n) const;
 
     int searchedSeat_ = -1;                  // the seat the running search chooses for

@@ -24,6 +24,7 @@
 #include "table/SelectChiPanel.h"
 #include "table/StoredSum.h"
 #include "table/TableBanners.h"
+#include "table/TableLanguage.h"
 #include "table/TableHost.h"
 #include "tiles/CHI.h"
 #include "tiles/GANG.h"
@@ -47,11 +48,6 @@ std::string format(const char* pattern, ...) {
     va_end(args);
     return text;
 }
-
-const char* const kRoundWindsZh[4] = {"东风", "南风", "西风", "北风"};
-const char* const kRoundWindsEn[4] = {"East wind", "South wind", "West wind", "North wind"};
-const char* const kDealerHandsZh[4] = {"%s 东局", "%s 南局", "%s 西局", "%s 北局"};
-const char* const kDealerHandsEn[4] = {"%s East hand", "%s South hand", "%s West hand", "%s North hand"};
 
 // The voice word of a tile: "3tong", "zhong", "dongfeng".
 std::string tileWord(const Sparrow* tile) {
@@ -152,50 +148,8 @@ bool ZandrelleDesk::chinese() const {
     return isChinese(storedLanguage());
 }
 
-std::string ZandrelleDesk::roundText() const {
-    const int round = std::clamp((handCount - 1) / 4, 0, 3);
-    const int dealer = dealerSeat & 3;
-    return chinese() ? format(kDealerHandsZh[dealer], kRoundWindsZh[round])
-                     : format(kDealerHandsEn[dealer], kRoundWindsEn[round]);
-}
-
 void ZandrelleDesk::changeLanguage() {
-    const int l = storedLanguage();
-    const bool zh = isChinese(l);
-    const eng::Size frame = frameSize();
-    const float s = uiScale;
-
-    const char* background = byLanguage(l, "bg-big.png", "bg_t-big.png", "bg_en-big.png");
-    const char* font = byLanguage(l, "FZLanTingHeiS.ttf", "FZLanTingHeiT.ttf", "MaiandraGD.ttf");
-    baseLabel->setFont(font, 50 * s);
-    roundLabel->setFont(font, 50 * s);
-    const char* suffix = byLanguage(l, "", "_t", "_en");
-    againItem->setNormalImage(format("btn_again2%s.png", suffix));
-    againItem->setSelectedImage(format("btn_again2_on%s.png", suffix));
-    resultItem->setNormalImage(format("btn_result%s.png", suffix));
-    resultItem->setSelectedImage(format("btn_result_on%s.png", suffix));
-
-    baseLabel->setTextColor(kCounterColour);
-    roundLabel->setString(roundText());
-    roundLabel->setTextColor(kCounterColour);
-
-    deskBackground->setTexture(background);
-    deskBackground->setScale(frame.width / frame.height > 16.0f / 9.0f ? frame.width / 2048.0f
-                                                                         : frame.height / 1152.0f);
-    SeatMarkers(*this).cutWindMarkers();
-
-    TableBanners banners(*this);
-    banners.matchDrawLanguage(zh);
-    banners.writeFanLess(l, startFan, byLanguage(l, "FZLanTingHeiS.ttf", "FZLanTingHeiT.ttf", ""));
-    baseLabel->setString(zh ? format("底分:100   起胡番值:%d", startFan) : format("Base:100   Points to win:%d", startFan));
-    writeStatistics(false);
-}
-
-void ZandrelleDesk::writeStatistics(bool gameEnd) {
-    const int l = storedLanguage();
-    if (isChinese(l)) gameResultLabel->setFont(byLanguage(l, "HYXingKaiJ.ttf", "HYXingKaiF.ttf", ""), 80 * uiScale);
-    else gameResultLabel->setFont("MaiandraGD.ttf", 60 * uiScale);
-    gameResultLabel->setString(statisticsText(l, gameEnd));
+    TableLanguage(*this).apply();
 }
 
 void ZandrelleDesk::setStartFan(int minimum) {
@@ -250,8 +204,7 @@ void ZandrelleDesk::gameBegin() {
     dealerMarker->setVisible(false);
     if (fastMode) beginBuHua();
     else after(8.5f, &ZandrelleDesk::beginBuHua);
-    baseLabel->setString(chinese() ? format("底分:100   起胡番值:%d", startFan)
-                                   : format("Base:100   Points to win:%d", startFan));
+    baseLabel->setString(TableLanguage::stakeText(storedLanguage(), startFan));
 }
 
 void ZandrelleDesk::gameTestBegin() {
@@ -325,7 +278,7 @@ void ZandrelleDesk::updateFeng() {
         if (player->cnAI) player->cnAI->quanFeng = quanFeng;
     }
     SeatMarkers(*this).cutWindMarkers();
-    roundLabel->setString(roundText());
+    roundLabel->setString(TableLanguage::roundText(storedLanguage(), handCount, dealerSeat));
 }
 
 void ZandrelleDesk::beginBuHua() {
@@ -995,7 +948,7 @@ void ZandrelleDesk::gameOver() {
     }
 
     if (handCount == 16) {
-        writeStatistics(true);
+        TableLanguage(*this).writeStatistics(true);
         if (!fastMode)
             runAction(eng::act::sequence({eng::act::delay(1.4f), eng::act::call([this] { startGameResultAnimation(); })}))
                 ->setTag(kBannerTag);

@@ -162,8 +162,6 @@ public:
 
 private:
     bool chinese() const;
-    // The game's statistics in gameResultLabel, as a language change or the game's end writes them.
-    void writeStatistics(bool gameEnd);
     // Runs the step after the delay on the table, or at once in fast mode.
     void after(float delay, void (ZandrelleDesk::*step)());
     void afterNode(float delay, void (ZandrelleDesk::*step)(eng::Node*));
@@ -177,7 +175,6 @@ private:
     void abandonSearch();
     void voice(const Player* player, const std::string& word);
     void pay(const std::array<int, 4>& amounts, int winner);
-    std::string roundText() const;
     eng::Vec2 pileSlot(int seat, int n) const;
 
     int searchedSeat_ = -1;                  // the seat the running search chooses for

@@ -16,6 +16,7 @@
 #include "table/DiscardAnswers.h"
 #include "table/GameDice.h"
 #include "table/HandPayment.h"
+#include "table/HumanClaims.h"
 #include "table/Indice.h"
 #include "table/LanguageCode.h"
 #include "table/ScorePanel.h"
@@ -398,60 +399,11 @@ void ZandrelleDesk::orderPlayerSparrow() {
 
 // ---------------------------------------------------------------- turn engine
 
-void ZandrelleDesk::showClaimOptions(const std::vector<Claim>& options, Sparrow* tile) {
-    std::vector<std::string> words;
-    for (Claim claim : options) words.emplace_back(claimWord(claim));
-    words.emplace_back(claimWord(Claim::Pass));
-    actionPanel->loadBtns(words, tile);
-    buttonLock = false;
-    actionPanel->show();
-}
-
-void ZandrelleDesk::humanTurnOffer(bool firstTurn) {
-    CNPlayer* human = players[0];
-    Sparrow* d = human->drawnSparrow;
-    humanCanOut = true;
-    std::vector<Claim> options;
-    Sparrow* kongTile = nullptr;
-    if (remainCount > 0) {
-        if (human->canGang(d)) {
-            kongTile = d;
-        } else {
-            for (Sparrow* t : human->hand) {
-                if (human->canGang(t)) {
-                    kongTile = t;
-                    break;
-                }
-            }
-        }
-        if (kongTile) options.push_back(Claim::Kong);
-    }
-    if (human->canHu(d)) {
-        if (human->isEnoughFan(d, startFan)) options.push_back(Claim::Win);
-        else startFanLessAnimation();
-    }
-    if (!options.empty()) showClaimOptions(options, kongTile ? kongTile : d);
-    if (!autoPlay) return;
-
-    // The quick test game plays seat 0 as a computer seat.
-    const float discardDelay = firstTurn ? 0.4f : 0.02f;
-    if (options.empty()) {
-        after(discardDelay, &ZandrelleDesk::playerAutoOutSparrow);
-    } else if (options.front() == Claim::Win) {
-        btnHuClicked(nullptr);
-    } else if (firstTurn || human->isGang(kongTile)) {
-        btnGangClicked(nullptr);
-    } else {
-        actionPanel->unshow();
-        after(discardDelay, &ZandrelleDesk::playerAutoOutSparrow);
-    }
-}
-
 void ZandrelleDesk::startGame() {
     CNPlayer* player = players[size_t(currentSeat)];
     Sparrow* d = player->drawnSparrow;
     if (currentSeat == 0) {
-        humanTurnOffer(true);
+        HumanClaims(*this).offerOnTurn(true);
     } else if (remainCount > 0 && player->canGang(d)) {
         if (player->isGang(d)) gangSparrow(player, d);
         else playerAutoOutSparrow();
@@ -514,7 +466,7 @@ void ZandrelleDesk::afterMo(eng::Node* sender) {
         }
         return;
     }
-    humanTurnOffer(false);
+    HumanClaims(*this).offerOnTurn(false);
 }
 
 void ZandrelleDesk::playerAutoOutMo() {
@@ -589,7 +541,7 @@ void ZandrelleDesk::afterOut(eng::Node* sender) {
     const ClaimOutcome offer = ClaimOrder::onDiscard({currentSeat, remainCount <= 0, !autoPlay}, answers);
     if (takeClaim(offer, L)) return;
     if (!offer.options.empty()) {
-        showClaimOptions(offer.options, L);
+        HumanClaims(*this).show(offer.options, L);
         return;
     }
     currentSeat = (currentSeat + 1) % 4;
@@ -717,76 +669,24 @@ void ZandrelleDesk::gangSparrow(Player* player, Sparrow* t) {
     else afterNode(0.9f, &ZandrelleDesk::afterGang);
 }
 
+void ZandrelleDesk::btnChiClicked(eng::Ref* sender) {
+    HumanClaims(*this).chow();
+}
+
 void ZandrelleDesk::btnPengClicked(eng::Ref* sender) {
-    if (gameStopped || buttonLock) return;
-    buttonLock = true;
-    pengSparrow(players[0], lastOutSparrow);
-    actionPanel->unshow();
+    HumanClaims(*this).pung();
 }
 
 void ZandrelleDesk::btnGangClicked(eng::Ref* sender) {
-    if (gameStopped || buttonLock) return;
-    buttonLock = true;
-    CNPlayer* human = players[0];
-    Sparrow* d = human->drawnSparrow;
-    Sparrow* L = lastOutSparrow;
-    if (d && human->canGang(d)) {
-        gangSparrow(human, d);
-    } else if (L && human->canGang(L)) {
-        gangSparrow(human, L);
-    } else {
-        for (Sparrow* t : human->hand) {
-            if (human->canGang(t)) {
-                gangSparrow(human, t);
-                break;
-            }
-        }
-    }
-    actionPanel->unshow();
+    HumanClaims(*this).kong();
 }
 
 void ZandrelleDesk::btnHuClicked(eng::Ref* sender) {
-    if (gameStopped || buttonLock) return;
-    buttonLock = true;
-    CNPlayer* human = players[0];
-    huSparrow(human, human->drawnSparrow ? human->drawnSparrow : lastOutSparrow);
-    actionPanel->unshow();
-}
-
-void ZandrelleDesk::btnChiClicked(eng::Ref* sender) {
-    if (gameStopped || buttonLock) return;
-    buttonLock = true;
-    Sparrow* L = lastOutSparrow;
-    chiOptions = players[0]->getCanChiArray(L);
-    if (chiOptions.empty()) {
-        eng::log("没有找到能吃的牌");
-    } else if (chiOptions.size() == 1) {
-        CHI* chow = chiOptions[0];
-        std::vector<Sparrow*> partners;
-        for (Sparrow* t : {chow->first, chow->second, chow->third})
-            if (t->code != L->code) partners.push_back(t);
-        if (partners.size() == 2) chiSparrow(players[0], L, partners[0], partners[1]);
-    } else {
-        selectChiPanel->loadBtns(chiOptions, L->code);
-        selectChiPanel->show();
-    }
-    actionPanel->unshow();
+    HumanClaims(*this).win();
 }
 
 void ZandrelleDesk::btnGuoClicked(eng::Ref* sender) {
-    if (gameStopped || buttonLock) return;
-    buttonLock = true;
-    actionPanel->unshow();
-    if (currentSeat == 0) return;
-    if (remainCount <= 0) {
-        liuJu = true;
-        gameOver();
-        return;
-    }
-    DiscardAnswers answers(players, lastOutSparrow, startFan);
-    if (takeClaim(ClaimOrder::afterPass(currentSeat, answers), lastOutSparrow)) return;
-    currentSeat = (currentSeat + 1) % 4;
-    moSparrow(players[size_t(currentSeat)], wallTile(getDeskNextIndex()));
+    HumanClaims(*this).pass();
 }
 
 // ---------------------------------------------------------------- the computer discard search

@@ -161,14 +161,13 @@ public:
     std::vector<CNAI*> brains;  // retained once, for the life of the program
 
 private:
+    // Runs the table's steps and makes the claims the claim order chooses.
+    friend class HumanClaims;
+
     bool chinese() const;
     // Runs the step after the delay on the table, or at once in fast mode.
     void after(float delay, void (ZandrelleDesk::*step)());
     void afterNode(float delay, void (ZandrelleDesk::*step)(eng::Node*));
-    // The human's own turn: kong and win on the claim bar; the first turn of a hand and a draw
-    // differ only in the quick test game's answer.
-    void humanTurnOffer(bool firstTurn);
-    void showClaimOptions(const std::vector<Claim>& options, Sparrow* tile);
     // Makes the claim the claim order chose on the discard (after the not-enough-fan banner it
     // asks for); false when none was made.
     bool takeClaim(const ClaimOutcome& outcome, Sparrow* discard);

@@ -59,7 +59,9 @@ private:
 public:
     // ---- the Changsha computer player ----
     // Decisions of a seat under the Changsha rules, from copies of its lists; nothing is kept
-    // between calls. The Guobiao brain's operations of the same names hide these.
+    // between calls. The Guobiao brain's operations of the same names hide these. These, the
+    // Changsha counters below and the helpers the regional brains share (all but tilesPassing)
+    // are defined in regional/AIChangsha.cpp.
     static AI* create();
     // Always yes: the player's own win test decides.
     static bool needHu(const std::vector<Sparrow*>& hand, const std::vector<PENG*>& pungs,

@@ -696,7 +696,7 @@ bool CNPlayer::isQiangGangHe() {
     const eng::RefVector<CNPlayer>& players = situation->seatedPlayers();
     for (size_t i = 0; i < players.size(); ++i) {
         const CNPlayer* other = players[i];
-        if (static_cast<int>(i) != seat && other->isAfterGang && other->gangKind == 3) return true;
+        if (static_cast<int>(i) != seat && other->isAfterGang && other->gangKind == KONG_ADDED) return true;
     }
     return false;
 }

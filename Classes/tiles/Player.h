@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "eng/Engine.h"
+#include "tiles/MeldKind.h"
 
 class Sparrow;
 class CHI;
@@ -61,6 +62,8 @@ public:
     void animationHandSparrow();
     float getHandPos(int k) const;
     void adjustActions();
+    // Chows, pungs and kongs together.
+    int meldCount() const;
 
     eng::RefVector<Sparrow> hand;
     eng::RefVector<Sparrow> discards;
@@ -69,7 +72,7 @@ public:
     eng::RefVector<GANG> gangArray;
     Sparrow* drawnSparrow = nullptr;  // not retained
     float uiScale = 0;
-    int gangKind = 0;
+    int gangKind = 0;  // a KongKind
     int seat = 0;
     SeatHost* actionDelegate = nullptr;  // the table, seat 0 only: the human's discards
     SeatHost* seatHost = nullptr;        // the table, every seat: its modes and sounds
@@ -86,7 +89,6 @@ private:
     void playSound(const char* file);
     static void setLook(Sparrow* tile, int state, bool big);
     void forEachHeldTile(const std::function<void(Sparrow*)>& f);
-    int meldCount() const;
     int handZOrder(int k) const;
     int meldZOrder(int t, bool kong) const;
     float slotCoord(int k, int count) const;
@@ -106,7 +108,8 @@ public:
     // ---- Changsha rules ----
     // Tests on copies of the lists: they change nothing, except that isJiangJiangHu and
     // isQingYiSeHu take the drawn tile as the winning tile when none is recorded. The Guobiao
-    // player's operations of the same names hide these.
+    // player's operations of the same names hide these. Everything from here on is defined in
+    // regional/PlayerChangsha.cpp.
     // The win with the drawn tile when one is held, else with the offered tile.
     bool canHu(Sparrow* tile);
     bool isPengPengHu();

@@ -4,6 +4,7 @@
 
 #include "eng/Engine.h"
 #include "tiles/MeldKind.h"
+#include "tiles/TileList.h"
 
 class Sparrow;
 class CHI;
@@ -65,7 +66,7 @@ public:
     // Chows, pungs and kongs together.
     int meldCount() const;
 
-    eng::RefVector<Sparrow> hand;
+    TileList hand;  // the standing tiles, with their codes
     eng::RefVector<Sparrow> discards;
     eng::RefVector<CHI> chiArray;
     eng::RefVector<PENG> pengArray;

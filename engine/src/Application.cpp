@@ -84,6 +84,7 @@ bool pumpEvents(Application& app, MouseTouch& mouse, bool& backgrounded) {
             mouse.handle(e);
             continue;
         }
+        Node::markFrameChanged();  // exposed, resized, shown: the window's picture may be gone
         if (e.window.event == SDL_WINDOWEVENT_MINIMIZED && !backgrounded) {
             backgrounded = true;
             mouse.cancel();

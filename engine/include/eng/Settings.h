@@ -47,6 +47,9 @@ public:
     // Why the last save failed (an errno value such as ENOSPC or EROFS); 0 once a save succeeds.
     // A failure is logged when saves start failing, and again only after one has succeeded.
     int saveError() const { return saveError_; }
+    // A throw-away store (the quick test game's scratch file): until the next open the values
+    // live in memory only and nothing is written, so no write waits for the disk.
+    void keepInMemory() { writeBlocked_ = true; }
 
 private:
     Settings() = default;

@@ -4,6 +4,7 @@
 
 #include "eng/Engine.h"
 #include "tiles/MeldKind.h"
+#include "tiles/TileList.h"
 
 class Sparrow;
 class CHI;
@@ -62,8 +63,10 @@ public:
     void animationHandSparrow();
     float getHandPos(int k) const;
     void adjustActions();
+    // Chows, pungs and kongs together.
+    int meldCount() const;
 
-    eng::RefVector<Sparrow> hand;
+    TileList hand;  // the standing tiles, with their codes
     eng::RefVector<Sparrow> discards;
     eng::RefVector<CHI> chiArray;
     eng::RefVector<PENG> pengArray;
@@ -87,7 +90,6 @@ private:
     void playSound(const char* file);
     static void setLook(Sparrow* tile, int state, bool big);
     void forEachHeldTile(const std::function<void(Sparrow*)>& f);
-    int meldCount() const;
     int handZOrder(int k) const;
     int meldZOrder(int t, bool kong) const;
     float slotCoord(int k, int count) const;

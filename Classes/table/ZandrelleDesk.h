@@ -115,6 +115,16 @@ public:
     void showGameResult();
     void closeGameResult();
 
+    // ---- steps and stubs no path of this game takes ----
+    // Play moves to the next seat (unless keepTurn), which draws from the head; with the wall
+    // empty the hand ends drawn.
+    void continueGame();
+    void afterBu(eng::Node* sender);
+    // The seat's pattern total, with a point per flower when asked; 0 for no seat.
+    int getFan(int seat, bool withFlowers);
+    // Tiles of the code lying face up on the table: the discard piles and the open melds.
+    int getSparrowCountOnDesk(int code);
+
     // ---- the hand and the game ----
     int fangPaoSeat = 0;
     int startFan = 0;
@@ -155,6 +165,8 @@ public:
     eng::Label* gameResultLabel = nullptr;
 
     // ---- kept, never read ----
+    eng::RefVector<OutTips> spareTips;  // never filled
+    int huSeat = 0;                     // nothing writes it
     // Per seat, records of the patterns scored: made at initialisation, emptied every hand,
     // never filled.
     std::vector<std::vector<std::map<std::string, int>>> seatFanRecords;

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdarg>  // jni.h takes va_list for granted
+
 #include <jni.h>
 
 // The library's entry, called once by the engine's Android glue before the frame loop: makes the

@@ -830,7 +830,7 @@ void ZandrelleDesk::afterGang(eng::Node* sender) {
 eng::Vec2 ZandrelleDesk::meldSlot(const Player* player, int k) const {
     const eng::Vec2 start = player->getActionStartPoint();
     const eng::Vec2 whole{float(int(start.x)), float(int(start.y))};
-    return SeatLayout::of(player->seat).meldTile(whole, uiScale, player->meldCount(), k);
+    return SeatLayout::of(player->seat).meldTile(frameSize(), uiScale, whole, player->meldCount(), k);
 }
 
 eng::Vec2 ZandrelleDesk::kongFourthSlot(const Player* player) const {

@@ -88,11 +88,16 @@ void Node::insertSorted(Node* child) {
 
 size_t Node::findChild(const Node* child) const {
     if (!child || child->parent_ != this) return kNoChild;
+    // Where it was last found: a reorder that moves nothing moves no sibling either, so loops that
+    // reorder a row of tiles again and again mostly find each at once.
+    if (child->indexHint_ < children_.size() && children_[child->indexHint_] == child) return child->indexHint_;
     const auto equals = std::equal_range(childZ_.begin(), childZ_.end(), child->localZ_);
     const auto first = children_.begin() + (equals.first - childZ_.begin());
     const auto last = children_.begin() + (equals.second - childZ_.begin());
     const auto it = std::find(first, last, child);
-    return it == last ? kNoChild : size_t(it - children_.begin());
+    if (it == last) return kNoChild;
+    child->indexHint_ = size_t(it - children_.begin());
+    return child->indexHint_;
 }
 
 void Node::removeChild(Node* child, bool cleanupChild) {

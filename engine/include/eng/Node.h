@@ -230,6 +230,7 @@ private:
     Node* parent_ = nullptr;
     std::vector<Node*> children_;  // each holds one reference; kept sorted
     std::vector<int> childZ_;      // their z in the same order, searched without visiting them
+    mutable size_t indexHint_ = 0;  // where the parent's findChild last found this node
     int localZ_ = 0;
     int tag_ = -1;
     std::string name_;

@@ -46,6 +46,7 @@ public:
     };
 
     explicit TableDriver(HeadlessTable& table);
+    ~TableDriver();
 
     Policy policy;
     // Frame length of the virtual clock.
@@ -74,6 +75,11 @@ public:
     std::vector<std::string> shownOptions() const;
     bool claimBarReady() const;
 
+    // The Changsha steps the table ran, in order (none while it plays Guobiao).
+    const std::vector<const char*>& changshaSteps() const { return changshaSteps_; }
+    // The Changsha hand has stopped: a seat won or the wall ran out, and no step is pending.
+    bool changshaHandOver() const;
+
     // Invariant failures seen so far (empty when all held).
     const std::vector<std::string>& failures() const { return failures_; }
     // The checks themselves, callable at any quiescent moment.
@@ -84,12 +90,15 @@ public:
 
 private:
     void humanMove();
+    // The human's claim and discard as a Changsha computer seat would choose them.
+    std::string changshaClaim(const std::vector<std::string>& options) const;
     void checkInvariants();
     void noteFailure(const std::string& what);
     bool quiescent() const;
     void waitForSearch();
 
     std::vector<std::string> failures_;
+    std::vector<const char*> changshaSteps_;
     long long coinTotal_ = 0;
     double clock_ = 0;
     double lastHumanMove_ = -1;

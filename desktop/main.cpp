@@ -14,10 +14,13 @@ namespace {
 // launch, so that the main scene and its table exist.
 class DesktopGame : public GameApp {
 public:
-    explicit DesktopGame(const LaunchOptions& options) : options_(options) {}
+    DesktopGame(const LaunchOptions& options, bool scratchSettings)
+        : options_(options), scratchSettings_(scratchSettings) {}
     ~DesktopGame() override { eng::safeRelease(quickGame_); }
 
     bool applicationDidFinishLaunching() override {
+        // Thrown away at the end: no save of it needs to reach the disk.
+        if (scratchSettings_) eng::Settings::get().keepInMemory();
         if (!GameApp::applicationDidFinishLaunching()) return false;
         if (options_.testScene) {
             // Pushed over the main scene: the pattern evaluation reads the table.
@@ -42,6 +45,7 @@ public:
 
 private:
     LaunchOptions options_;
+    bool scratchSettings_;
     QuickTestGame* quickGame_ = nullptr;
 };
 
@@ -78,7 +82,7 @@ int main(int argc, char** argv) {
     if (settingsPath.empty()) settingsPath = LaunchOptions::defaultSettingsPath();
     int code = 0;
     {
-        DesktopGame app(options);
+        DesktopGame app(options, !scratch.empty());
         code = app.run(options.run);
     }
     if (!scratch.empty()) {

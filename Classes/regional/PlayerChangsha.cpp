@@ -226,7 +226,7 @@ void Player::bu(Sparrow* tile) {
         return;
     }
 
-    actionNames.pushBack(eng::RefString::create("GANG"));
+    actionNames.pushBack(eng::RefString::create(meldName(MeldKind::Kong)));
     GANG* kong = GANG::create();
     Sparrow** slots[4] = {&kong->first, &kong->second, &kong->third, &kong->fourth};
     int next = 0;
@@ -242,7 +242,7 @@ void Player::bu(Sparrow* tile) {
         for (Sparrow* s : {pung->first, pung->second, pung->third}) *slots[next++] = s;
         pengArray.erase(size_t(pungIndex));
         for (size_t k = 0; k < actionNames.size(); ++k)
-            if (actionNames[k]->getString() == "PENG") {
+            if (isMeldName(actionNames[k], MeldKind::Pung)) {
                 actionNames.erase(k);
                 break;
             }

@@ -313,7 +313,7 @@ bool CNPlayer::canPeng(Sparrow* s) { return Player::canPeng(s); }
 bool CNPlayer::canGang(Sparrow* s) { return Player::canGang(s); }
 
 TileCounts CNPlayer::countWithTile(Sparrow* s) const {
-    TileCounts counts = countTiles(hand.plain());
+    TileCounts counts = hand.counts();
     if (s) counts.add(SetSplitter::slot(s->code));
     return counts;
 }
@@ -346,7 +346,7 @@ bool CNPlayer::isEnoughFan(Sparrow* s, int minimum) {
     if (!holdsOnlyTiles("isEnoughFan", s, counts)) return false;
     winningSparrow = s;
     decompose(counts);
-    evaluate(counts);
+    evaluate(counts, true);
     winningSparrow = nullptr;
     return totalFan >= minimum;
 }
@@ -356,7 +356,7 @@ void CNPlayer::hu(Sparrow* s) {
     const TileCounts counts = countWithTile(winningSparrow);
     if (!holdsOnlyTiles("hu", winningSparrow, counts)) return;
     if (winningSparrow) decompose(counts);
-    evaluate(counts);
+    evaluate(counts, winningSparrow != nullptr);
 }
 
 // The hand and the extra tile were counted with every code that names no tile in slot 0, so
@@ -419,11 +419,16 @@ void CNPlayer::getSparrowType() {
 
 namespace {
 
-// Place i of a list of records, ready to be filled: the record there when nothing else holds
-// it, otherwise a new one in its place (the old one stays with whoever holds it).
+// Place i of a list of records, ready to be filled: the record there when nothing else holds it
+// (but the list others, whose records are set anew from this list), otherwise a new one in its
+// place (the old one stays with whoever holds it).
 template <class Record>
-Record* recordAt(eng::RefVector<Record>& list, size_t i) {
-    if (i < list.size() && list[i]->getReferenceCount() == 1) return list[i];
+Record* recordAt(eng::RefVector<Record>& list, size_t i, const eng::RefVector<Record>* others = nullptr) {
+    if (i < list.size()) {
+        Record* r = list[i];
+        const auto inOthers = others ? std::count(others->begin(), others->end(), r) : 0;
+        if (r->getReferenceCount() == 1 + static_cast<int>(inOthers)) return r;
+    }
     Record* fresh = Record::create();
     if (i < list.size()) list.replace(i, fresh);
     else list.pushBack(fresh);
@@ -435,9 +440,21 @@ void keepFirst(eng::RefVector<Record>& list, size_t n) {
     while (list.size() > n) list.popBack();
 }
 
+// The first n entries of from, in order; entries already in place are left alone, so a list
+// that comes out as it was takes and gives up no reference.
+template <class Record>
+void setFirst(eng::RefVector<Record>& to, Record* const* from, size_t n) {
+    for (size_t i = 0; i < n; ++i) {
+        if (i == to.size()) to.pushBack(from[i]);
+        else if (to[i] != from[i]) to.replace(i, from[i]);
+    }
+    keepFirst(to, n);
+}
+
+// Written only where they differ: a record filled again with the same tiles stays clean.
 template <class Record>
 void setTiles(Record* r, Sparrow* a, Sparrow* b, Sparrow* c) {
-    r->first = a, r->second = b, r->third = c;
+    if (r->first != a || r->second != b || r->third != c) r->first = a, r->second = b, r->third = c;
 }
 
 // Copies of the melds on the same tiles, in the order given.
@@ -446,33 +463,44 @@ void copyMelds(eng::RefVector<Record>& to, const std::vector<Record*>& from) {
     for (size_t i = 0; i < from.size(); ++i) {
         Record* copy = recordAt(to, i);
         setTiles(copy, from[i]->first, from[i]->second, from[i]->third);
-        if constexpr (std::is_same_v<Record, GANG>) copy->fourth = from[i]->fourth;
+        if constexpr (std::is_same_v<Record, GANG>)
+            if (copy->fourth != from[i]->fourth) copy->fourth = from[i]->fourth;
     }
     keepFirst(to, from.size());
+}
+
+// The evaluation's snapshot, shared by all players of the thread so that it stays warm from
+// hand to hand: no test the evaluation runs starts another evaluation. The decomposition
+// writes its records there for the evaluation that follows it.
+ScoringHand& sharedHand() {
+    static thread_local ScoringHand hand;
+    return hand;
 }
 
 }  // namespace
 
 void CNPlayer::decompose(TileCounts counts) {
-    // Emptied by popping, which keeps the lists' room (clear() gives it up).
-    keepFirst(types, 0);
-
+    ScoringHand& h = sharedHand();
+    h.clearRecords();
+    size_t made = 0;
     const bool melded = !chiArray.empty() || !pengArray.empty() || !gangArray.empty();
     if ((!melded && ScoringHand::quanBuKao(counts)) || ScoringHand::zuHeLong(counts) || ScoringHand::qiDui(counts) ||
-        ScoringHand::shiSanYao(counts) || (!melded && ScoringHand::qiXingBuKao(counts)))
+        ScoringHand::shiSanYao(counts) || (!melded && ScoringHand::qiXingBuKao(counts))) {
+        keepFirst(types, 0);
         return;
+    }
 
     // The hand and the winning tile in the order AI::orderSparrow leaves them: the same exchange
-    // sort, on the codes read once. The table keeps the hand in order, and then only the tile
-    // put last ever moves: every other comparison finds the later tile no lower. Tiles of one
-    // code stand together in w; splits take them front first.
+    // sort, on the codes the hand keeps. The table keeps the hand in order, and then only the
+    // tile put last ever moves: every other comparison finds the later tile no lower. Tiles of
+    // one code stand together in w; splits take them front first.
     // Working lists shared by all players of the thread: they stay warm from hand to hand.
     static thread_local std::vector<Sparrow*> w;
     static thread_local std::vector<int> codes;
     w.assign(hand.begin(), hand.end());
     w.push_back(winningSparrow);
-    codes.resize(w.size());
-    for (size_t i = 0; i < w.size(); ++i) codes[i] = w[i]->code;
+    codes.assign(hand.codes().begin(), hand.codes().end());
+    codes.push_back(winningSparrow->code);
     const size_t last = w.size() - 1;
     const bool handInOrder = std::is_sorted(codes.begin(), codes.begin() + static_cast<long>(last));
     for (size_t i = 0; i < last; ++i)
@@ -486,16 +514,12 @@ void CNPlayer::decompose(TileCounts counts) {
     copyMelds(curType->chiList, chiArray.plain());
     copyMelds(curType->pengList, pengArray.plain());
     copyMelds(curType->gangList, gangArray.plain());
-    keepFirst(curType->shunList, 0);
-    keepFirst(curType->keList, 0);
-    keepFirst(curType->jiang, 0);
     curType->order();
 
     // Pairs by ascending code; under each pair the splits in the order of a depth-first search
     // that tries triplets before chows, lower tiles first. Every split found is distinct, and
     // its triplets and chows come ascending, as order() leaves them. Records made before are
-    // filled again where nothing else holds them.
-    size_t made = 0;
+    // filled again where nothing else holds them, and the types are set to the records made.
     const SplitsWithout splitsWithout(counts);
     int held[kSlots], heldCount = 0;  // tile codes only (see holdsOnlyTiles), ascending
     counts.forEachHeld([&](int c) { held[heldCount++] = c; });
@@ -508,13 +532,12 @@ void CNPlayer::decompose(TileCounts counts) {
             int taken[kSlots] = {};
             taken[p] = 2;
             auto take = [&](int code) { return w[first[code] + taken[code]++]; };
-            TypeContainer* record = recordAt(madeRecords_, made++);
+            TypeContainer* record = recordAt(madeRecords_, made++, &types);
             copyMelds(record->chiList, curType->chiList.plain());
             copyMelds(record->pengList, curType->pengList.plain());
             copyMelds(record->gangList, curType->gangList.plain());
-            keepFirst(record->jiang, 0);
-            record->jiang.pushBack(w[first[p]]);
-            record->jiang.pushBack(w[first[p] + 1]);
+            Sparrow* const pair[2] = {w[first[p]], w[first[p] + 1]};
+            setFirst(record->jiang, pair, 2);
             for (int i = 0; i < split.tripletCount; ++i) {
                 const int c = split.triplets[i];
                 Sparrow* a = take(c);
@@ -529,10 +552,11 @@ void CNPlayer::decompose(TileCounts counts) {
                 setTiles(recordAt(record->shunList, static_cast<size_t>(i)), a, b, take(c + 2));
             }
             keepFirst(record->shunList, static_cast<size_t>(split.chowCount));
-            types.pushBack(record);
+            h.addRecord(*curType, p, split);
         });
         counts.add(p, 2);
     }
+    setFirst(types, madeRecords_.plain().data(), made);
 }
 
 // ---------------------------------------------------------------- evaluation
@@ -545,20 +569,18 @@ const ScoringHand& CNPlayer::scoringHand() {
 
 void CNPlayer::getFan() {
     const TileCounts counts = countWithTile(winningSparrow);
-    if (holdsOnlyTiles("getFan", winningSparrow, counts)) evaluate(counts);
+    if (holdsOnlyTiles("getFan", winningSparrow, counts)) evaluate(counts, false);
 }
 
-void CNPlayer::evaluate(const TileCounts& counts) {
+void CNPlayer::evaluate(const TileCounts& counts, bool decomposed) {
     std::fill(std::begin(fanFlags), std::end(fanFlags), 0);
     totalFan = 0;
     Plan* plan = evaluationPlan();
     if (!plan) return;
 
-    // The snapshot is taken into one shared by all players of the thread, which stays warm from
-    // hand to hand: no test the evaluation runs starts another evaluation.
-    static thread_local ScoringHand shared;
-    ScoringHand& h = shared;
-    h.load(*this, counts);
+    ScoringHand& h = sharedHand();
+    if (decomposed) h.loadWithRecords(*this, counts);
+    else h.load(*this, counts);
     evaluating_ = &h;
     const int mostRuns = std::min(h.mostRuns(), 4), mostTriplets = std::min(h.mostTriplets(), 4);
     const Needs holds = ((1u << mostRuns) - 1) | ((1u << mostTriplets) - 1) << 4 |
@@ -696,7 +718,7 @@ bool CNPlayer::isQiangGangHe() {
     const eng::RefVector<CNPlayer>& players = situation->seatedPlayers();
     for (size_t i = 0; i < players.size(); ++i) {
         const CNPlayer* other = players[i];
-        if (static_cast<int>(i) != seat && other->isAfterGang && other->gangKind == 3) return true;
+        if (static_cast<int>(i) != seat && other->isAfterGang && other->gangKind == KONG_ADDED) return true;
     }
     return false;
 }

@@ -155,16 +155,18 @@ private:
     // one log line.
     bool holdsOnlyTiles(const char* caller, const Sparrow* extra, const TileCounts& counts) const;
     // getSparrowType and getFan once the hand is known to hold only tiles, given the hand and
-    // the winning tile as counts.
+    // the winning tile as counts. The evaluation right after a decomposition takes the records
+    // it wrote (decomposed) instead of reading them from types.
     void decompose(TileCounts counts);
-    void evaluate(const TileCounts& counts);
+    void evaluate(const TileCounts& counts, bool decomposed);
     // The snapshot the pattern tests read: the one taken for the evaluation under way, or one
     // taken afresh for a test called on its own.
     const ScoringHand& scoringHand();
     // The hand plus one tile, by code.
     TileCounts countWithTile(Sparrow* s) const;
 
-    ScoringHand scoringHand_;                    // for the tests called on their own
+    // What a scoring reads first, together; the snapshot for a test called on its own last.
     const ScoringHand* evaluating_ = nullptr;    // the evaluation's snapshot while it runs
     eng::RefVector<TypeContainer> madeRecords_;  // every record decompositions made, for reuse
+    ScoringHand scoringHand_;                    // for the tests called on their own
 };

@@ -141,13 +141,56 @@ unsigned properties(int c) { return c >= 0 && c < kSlots ? kProperties.at[c] : p
 }  // namespace
 
 void ScoringHand::load(const CNPlayer& player) {
-    TileCounts counts;
-    for (const Sparrow* tile : player.hand) counts.add(SetSplitter::slot(tile->code));
+    TileCounts counts = player.hand.counts();
     if (player.winningSparrow) counts.add(SetSplitter::slot(player.winningSparrow->code));
     load(player, counts);
 }
 
 void ScoringHand::load(const CNPlayer& player, const TileCounts& handWithTile) {
+    clearRecords();
+    for (const TypeContainer* t : player.types) {
+        const PENG* pungs[Record::kMax];
+        const CHI* chows[Record::kMax];
+        Record& r = newRecord(*t);
+        r.pair = t->jiang.empty() ? -1 : t->jiang[0]->code;
+        r.keCount = copyCapped(t->keList, pungs, "刻子");
+        for (int i = 0; i < r.keCount; ++i) r.ke[i] = code(pungs[i]->first);
+        r.shunCount = copyCapped(t->shunList, chows, "顺子");
+        for (int i = 0; i < r.shunCount; ++i) r.shun[i] = meldOf(chows[i]);
+    }
+    loadWithRecords(player, handWithTile);
+}
+
+void ScoringHand::clearRecords() { records_.clear(); }
+
+ScoringHand::Record& ScoringHand::newRecord(const TypeContainer& melds) {
+    records_.emplace_back();
+    Record& r = records_.back();
+    const PENG* pungs[Record::kMax];
+    const CHI* chows[Record::kMax];
+    const GANG* kongs[Record::kMax];
+    r.pengCount = copyCapped(melds.pengList, pungs, "碰");
+    for (int i = 0; i < r.pengCount; ++i) r.peng[i] = code(pungs[i]->first);
+    r.gangCount = copyCapped(melds.gangList, kongs, "杠");
+    for (int i = 0; i < r.gangCount; ++i) r.gang[i] = meldOf(kongs[i]);
+    r.chiCount = copyCapped(melds.chiList, chows, "吃");
+    for (int i = 0; i < r.chiCount; ++i) r.chi[i] = meldOf(chows[i]);
+    return r;
+}
+
+void ScoringHand::addRecord(const TypeContainer& melds, int pair, const SetSplitter::Split& split) {
+    Record& r = newRecord(melds);
+    r.pair = pair;
+    r.keCount = split.tripletCount;
+    std::copy(split.triplets, split.triplets + split.tripletCount, r.ke);
+    r.shunCount = split.chowCount;
+    for (int i = 0; i < split.chowCount; ++i) {
+        const int c = split.chows[i];
+        r.shun[i] = {{c, c + 1, c + 2, 0}, 3, false};
+    }
+}
+
+void ScoringHand::loadWithRecords(const CNPlayer& player, const TileCounts& handWithTile) {
     hasWinning_ = player.winningSparrow != nullptr;
     winning_ = code(player.winningSparrow);
     drawn_ = player.drawnSparrow != nullptr;
@@ -185,24 +228,9 @@ void ScoringHand::load(const CNPlayer& player, const TileCounts& handWithTile) {
     for (const Meld& m : chis_)
         for (int i = 0; i < 3; ++i) rangeProperties_ &= properties(m.codes[i]);
 
-    records_.resize(player.types.size());
-    size_t n = 0;
-    for (const TypeContainer* t : player.types) {
-        Record& r = records_[n++];
-        r.pair = t->jiang.empty() ? -1 : t->jiang[0]->code;
-        const PENG* pungs[Record::kMax];
-        const CHI* chows[Record::kMax];
-        const GANG* kongs[Record::kMax];
-        r.keCount = copyCapped(t->keList, pungs, "刻子");
-        for (int i = 0; i < r.keCount; ++i) r.ke[i] = code(pungs[i]->first);
-        r.pengCount = copyCapped(t->pengList, pungs, "碰");
-        for (int i = 0; i < r.pengCount; ++i) r.peng[i] = code(pungs[i]->first);
-        r.gangCount = copyCapped(t->gangList, kongs, "杠");
-        for (int i = 0; i < r.gangCount; ++i) r.gang[i] = meldOf(kongs[i]);
-        r.shunCount = copyCapped(t->shunList, chows, "顺子");
-        for (int i = 0; i < r.shunCount; ++i) r.shun[i] = meldOf(chows[i]);
-        r.chiCount = copyCapped(t->chiList, chows, "吃");
-        for (int i = 0; i < r.chiCount; ++i) r.chi[i] = meldOf(chows[i]);
+    mostRuns_ = mostTriplets_ = 0;
+    honourGroups_ = false;
+    for (Record& r : records_) {
         r.runs = FirstTiles();
         for (int i = 0; i < r.chiCount; ++i) r.runs.add(r.chi[i].codes[0]);
         for (int i = 0; i < r.shunCount; ++i) r.runs.add(r.shun[i].codes[0]);
@@ -210,10 +238,6 @@ void ScoringHand::load(const CNPlayer& player, const TileCounts& handWithTile) {
         for (int i = 0; i < r.keCount; ++i) r.triplets.add(r.ke[i]);
         for (int i = 0; i < r.pengCount; ++i) r.triplets.add(r.peng[i]);
         for (int i = 0; i < r.gangCount; ++i) r.triplets.add(r.gang[i].codes[0]);
-    }
-    mostRuns_ = mostTriplets_ = 0;
-    honourGroups_ = false;
-    for (const Record& r : records_) {
         mostRuns_ = std::max(mostRuns_, r.runs.n);
         mostTriplets_ = std::max(mostTriplets_, r.triplets.n);
         honourGroups_ = honourGroups_ || honour(r.pair);

@@ -5,10 +5,12 @@
 // the eighty patterns.
 #include <vector>
 
+#include "scoring/SetSplitter.h"
 #include "tiles/TileCode.h"
 #include "tiles/TileCounts.h"
 
 class CNPlayer;
+class TypeContainer;
 
 class ScoringHand {
 public:
@@ -41,6 +43,7 @@ public:
     // One decomposition record. Sets and runs are listed as the record lists them.
     struct Record {
         static constexpr int kMax = 4;
+        Record() {}  // left unset: every field is written as the record is filled
         int pair;  // code of the pair's first tile; -1 without a pair
         int keCount, pengCount, gangCount, shunCount, chiCount;
         int ke[kMax];    // first codes of the found triplets
@@ -57,6 +60,11 @@ public:
     // and the winning tile already counted by slot (SetSplitter::slot).
     void load(const CNPlayer& player);
     void load(const CNPlayer& player, const TileCounts& handWithTile);
+    // The same with the records written here as the decomposition made the player's types
+    // (clearRecords, then addRecord for each in the types' order) instead of read from them.
+    void clearRecords();
+    void addRecord(const TypeContainer& melds, int pair, const SetSplitter::Split& split);
+    void loadWithRecords(const CNPlayer& player, const TileCounts& handWithTile);
 
     // The most runs and triplets in one record, and whether some record holds an honour pair or
     // triplet: what the record tests cannot hold without.
@@ -157,6 +165,8 @@ public:
     bool isZiMo() const;
 
 private:
+    // A record holding the melds' copies of a decomposition record, the rest left empty.
+    Record& newRecord(const TypeContainer& melds);
     bool hasMeld() const { return !chis_.empty() || !pengs_.empty() || !gangs_.empty(); }
     bool pengPengHe() const;
     int concealedKongs() const;

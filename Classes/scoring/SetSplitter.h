@@ -11,7 +11,7 @@
 class SetSplitter {
 public:
     // Where a code is counted: codes no tile has share slot 0, which no split accepts.
-    static constexpr int slot(int code) { return TileCode::isTile(code) ? code : 0; }
+    static constexpr int slot(int code) { return TileCounts::slot(code); }
 
     // A legal chow may start here: three consecutive codes of one suit.
     static constexpr bool startsChow(int code) { return code > 0 && code < 48 && (code & 15) >= 1 && (code & 15) <= 7; }

@@ -1,5 +1,7 @@
 #include "shell/Panel.h"
 
+#include "tiles/SeatLayout.h"
+
 Panel::Panel() = default;
 
 Panel::~Panel() {
@@ -9,7 +11,7 @@ Panel::~Panel() {
 
 bool Panel::init() {
     if (!eng::LayerColor::initWithColor(eng::Color4B{0, 0, 0, 0})) return false;
-    uiScale = eng::Director::get().getWinSize().width / 2208.0f;
+    uiScale = designScale();
     contentLayer = eng::Layer::create();
     addChild(contentLayer);
     contentLayer->setCascadeOpacityEnabled(true);

@@ -9,6 +9,7 @@
 #include "table/Number.h"
 #include "table/SeatCoins.h"
 #include "table/ZandrelleDesk.h"
+#include "tiles/SeatLayout.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ bool StartLayer::init() {
     if (!eng::Layer::init()) return false;
     const GameApp* app = GameApp::getInstance();
     const eng::Size frame = eng::Director::get().getWinSize();
-    const float W = frame.width, H = frame.height, s = W / 2208.0f;
+    const float W = frame.width, H = frame.height, s = designScale(frame);
     container = eng::Layer::create();
     setCascadeOpacityEnabled(true);
     const int language = storedLanguage();

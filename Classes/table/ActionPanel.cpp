@@ -5,6 +5,7 @@
 #include "table/FaceCell.h"
 #include "table/LanguageCode.h"
 #include "table/ZandrelleDesk.h"
+#include "tiles/SeatLayout.h"
 #include "tiles/Sparrow.h"
 
 namespace {
@@ -52,7 +53,7 @@ bool ActionPanel::init() {
     frameSprite = eng::Sprite::create("action_frame.png");
     addChild(frameSprite);
     isShown = false;
-    uiScale = eng::Director::get().getWinSize().width / 2208.0f;
+    uiScale = designScale();
     frameSprite->setScale(uiScale);
     return true;
 }

@@ -16,6 +16,7 @@
 #include "table/ZandrelleDesk.h"
 #include "tiles/CHI.h"
 #include "tiles/Player.h"
+#include "tiles/SeatLayout.h"
 #include "tiles/Sparrow.h"
 
 namespace {
@@ -53,7 +54,7 @@ bool GameDesk::init() {
     if (!eng::Layer::init()) return false;
     const eng::Size frame = frameSize();
     const float W = frame.width, H = frame.height;
-    uiScale = W / 2208.0f;
+    uiScale = designScale(frame);
     const float s = uiScale;
 
     // The cloth covers the frame whatever its shape.
@@ -100,11 +101,10 @@ bool GameDesk::init() {
     }
     // The loss numbers of the bottom and top seats sit nearer their edges (the shown ones are
     // placed again by startScoreAnimation).
-    const eng::Vec2 losePlaces[4] = {{W / 2, 200 * s}, {W - 300 * s, H / 2}, {W / 2, H - 200 * s}, {300 * s, H / 2}};
-    for (const eng::Vec2& place : losePlaces) {
+    for (int seat = 0; seat < 4; ++seat) {
         Number* lose = Number::create("number_lose.png", 12);
         lose->setTextAlign(1);
-        lose->setPosition(place);
+        lose->setPosition(SeatLayout::of(seat).loss.at(frame, s));
         lose->setVisible(false);
         addChild(lose, 300);
         loseNumbers.pushBack(lose);
@@ -137,19 +137,13 @@ bool GameDesk::init() {
     addChild(leftDie);
     addChild(rightDie);
 
-    struct IndicatorPlace {
-        const char* file;
-        eng::Vec2 position;
-        bool sideways;
-    };
-    const IndicatorPlace indicators[4] = {{"down_out_indicator.png", {W / 2, 40 * s}, false},
-                                          {"right_out_indicator.png", {W - 40 * s, H / 2}, true},
-                                          {"up_out_indicator.png", {W / 2, H - 40 * s}, false},
-                                          {"left_out_indicator.png", {40 * s, H / 2}, true}};
-    for (const IndicatorPlace& place : indicators) {
-        eng::Sprite* indicator = eng::Sprite::create(place.file);
-        indicator->setPosition(place.position);
-        if (place.sideways) indicator->setScale(s, H / 1242.0f);
+    static const char* const kIndicators[4] = {"down_out_indicator.png", "right_out_indicator.png",
+                                               "up_out_indicator.png", "left_out_indicator.png"};
+    for (int seat = 0; seat < 4; ++seat) {
+        const SeatLayout& layout = SeatLayout::of(seat);
+        eng::Sprite* indicator = eng::Sprite::create(kIndicators[seat]);
+        indicator->setPosition(layout.wind.at(frame, s));
+        if (layout.along.y != 0) indicator->setScale(s, H / 1242.0f);
         else indicator->setScale(W / 2048.0f);
         indicator->setVisible(false);
         addChild(indicator);
@@ -218,13 +212,11 @@ void GameDesk::gameBegin() {
     if (fastMode) sendSparrow();
     else runAction(eng::act::sequence({eng::act::delay(1.0f), eng::act::call([this] { sendSparrow(); })}));
 
-    const eng::Size frame = frameSize();
-    const float W = frame.width, H = frame.height, s = uiScale;
+    const SeatLayout& dealer = SeatLayout::of(dealerSeat);
     const bool sichuan = host && host->ruleSet() == GAME_SICHUAN;
-    const float lift = sichuan ? 72 * s : 0;
-    const eng::Vec2 marks[4] = {{W / 2 + lift, 40 * s}, {W - 40 * s, H / 2 + lift}, {W / 2 + lift, H - 40 * s},
-                                {20, H / 2 + lift}};
-    dealerMarker->setPosition(marks[dealerSeat]);
+    // The Sichuan table moves the marker along its edge, right or up.
+    const eng::Vec2 lift = dealer.along.x != 0 ? eng::Vec2(72 * uiScale, 0) : eng::Vec2(0, 72 * uiScale);
+    dealerMarker->setPosition(dealer.dealer.at(frameSize(), uiScale) + (sichuan ? lift : eng::Vec2()));
     dealerMarker->setVisible(true);
 }
 
@@ -360,18 +352,9 @@ void GameDesk::dealTile(int wallPosition, eng::Vec2 target) {
 void GameDesk::sendSparrowUpdate(float elapsed) {
     if (gameStopped) return;
     const eng::Size frame = frameSize();
-    const float W = frame.width, H = frame.height, s = uiScale;
-    eng::Vec2 target;
-    switch (currentSeat) {
-    case 0: {
-        Player* human = players[0];
-        target = {human->getActionStartPoint().x + float(human->hand.size()) * 135 * s, 220 * s};
-        break;
-    }
-    case 1: target = {W - 130 * s, H / 2}; break;
-    case 2: target = {W / 2, H - 168 * s}; break;
-    default: target = {130 * s, H / 2}; break;
-    }
+    const float W = frame.width, s = uiScale;
+    const eng::Vec2 target =
+        SeatLayout::of(currentSeat).dealSlot(frame, s, int(players[size_t(currentSeat)]->hand.size()));
 
     if (dealStep >= 1 && dealStep <= 12) {
         for (int k = 0; k < 4; ++k) dealTile(getDeskNextIndex(), target);
@@ -457,12 +440,8 @@ const eng::RefVector<Sparrow>& GameDesk::discardPile(int seat) const { return ou
 void GameDesk::orderOutSparrow() {
     eng::RefVector<Sparrow>& pile = outSparrows[currentSeat];
     const int n = int(pile.size());
-    for (int i = 0; i < n; ++i) {
-        int z = i;
-        if (currentSeat == 1) z = n - i;
-        else if (currentSeat == 2) z = n + 100 - i;
-        reorderChild(pile[size_t(i)], z);
-    }
+    const SeatLayout::Pile& layout = SeatLayout::of(currentSeat).pile;
+    for (int i = 0; i < n; ++i) reorderChild(pile[size_t(i)], layout.z(i, n));
     players[size_t(currentSeat)]->outSparrow(lastOutSparrow);
     if (host && host->ruleSet() == GAME_GUOBIAO) {
         lastOutSparrow->isBig = false;
@@ -488,17 +467,11 @@ void GameDesk::gangCallback(Sparrow* tile) {
 // ---------------------------------------------------------------- coins, indicator, hooks
 
 eng::Vec2 GameDesk::scoreAnchor(int seat) const {
-    const eng::Size frame = frameSize();
-    const float W = frame.width, H = frame.height, s = uiScale;
-    const eng::Vec2 anchors[4] = {{W / 2, 300 * s}, {W - 300 * s, H / 2}, {W / 2, H - 300 * s}, {300 * s, H / 2}};
-    return anchors[seat & 3];
+    return SeatLayout::of(seat).score.at(frameSize(), uiScale);
 }
 
 eng::Vec2 GameDesk::tipPlace(int seat) const {
-    const eng::Size frame = frameSize();
-    const float W = frame.width, H = frame.height, s = uiScale;
-    const eng::Vec2 places[4] = {{W / 2, 450 * s}, {W - 600 * s, H / 2}, {W / 2, H - 450 * s}, {600 * s, H / 2}};
-    return places[seat & 3];
+    return SeatLayout::of(seat).banner.at(frameSize(), uiScale);
 }
 
 void GameDesk::startScoreAnimation(int seat, int amount, float delay) {

@@ -1,12 +1,14 @@
 #include "table/Indice.h"
 
+#include "tiles/SeatLayout.h"
+
 Indice* Indice::create() { return eng::createAndInit<Indice>(); }
 
 Indice::~Indice() = default;
 
 bool Indice::init() {
     if (!eng::Layer::init()) return false;
-    uiScale = eng::Director::get().getWinSize().width / 2208.0f;
+    uiScale = designScale();
     arrowSprite = eng::Sprite::create("indice.png");
     arrowSprite->setPosition(0, 60 * uiScale);
     arrowSprite->setScale(uiScale);

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "tiles/SeatLayout.h"
+
 Number* Number::create(const char* imageName, int glyphCount) {
     return eng::createAndInit<Number>(imageName, glyphCount);
 }
@@ -11,7 +13,7 @@ Number::~Number() { glyphSprites.clear(); }
 
 bool Number::init(const char* image, int glyphs) {
     if (!eng::Layer::init()) return false;
-    uiScale = eng::Director::get().getWinSize().width / 2208.0f;
+    uiScale = designScale();
     imageName = image;
     number = 0;
     glyphCount = glyphs;

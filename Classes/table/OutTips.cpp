@@ -1,6 +1,7 @@
 #include "table/OutTips.h"
 
 #include "table/FaceCell.h"
+#include "tiles/SeatLayout.h"
 
 namespace {
 constexpr float kPopIn = 0.15f, kHold = 1.0f, kFadeOut = 0.05f;
@@ -20,7 +21,7 @@ eng::Sprite* OutTips::hiddenTip(const char* picture) const {
 
 bool OutTips::init() {
     if (!eng::Layer::init()) return false;
-    uiScale = eng::Director::get().getWinSize().width / 2208.0f;
+    uiScale = designScale();
 
     outTipBack = eng::Sprite::create("out_tip.png");
     outTipBack->setVisible(false);

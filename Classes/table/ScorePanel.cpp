@@ -11,6 +11,7 @@
 #include "tiles/CHI.h"
 #include "tiles/GANG.h"
 #include "tiles/PENG.h"
+#include "tiles/SeatLayout.h"
 #include "tiles/Sparrow.h"
 #include "tiles/TypeContainer.h"
 
@@ -48,7 +49,7 @@ bool ScorePanel::init() {
     if (!eng::LayerColor::initWithColor(eng::Color4B{0, 0, 0, 0})) return false;
     const eng::Size frame = eng::Director::get().getWinSize();
     const float W = frame.width, H = frame.height;
-    uiScale = W / 2208.0f;
+    uiScale = designScale(frame);
     const float s = uiScale;
     const Look& look = lookOf(storedLanguage());
 
@@ -80,12 +81,10 @@ bool ScorePanel::init() {
     contentLayer->addChild(eng::Menu::create({closeItem}));
 
     // Seats 0 to 3: bottom and top centred, the right edge's right-aligned, the left edge's left-aligned.
-    const int aligns[4] = {1, 2, 1, 0};
-    const eng::Vec2 places[4] = {{W / 2, 300 * s}, {W - 300 * s, H / 2}, {W / 2, H - 300 * s}, {300 * s, H / 2}};
     auto seatNumber = [&](const char* strip, int seat) {
         Number* number = Number::create(strip, 12);
-        number->setTextAlign(aligns[seat]);
-        number->setPosition(places[seat]);
+        number->setTextAlign(SeatLayout::of(seat).sheetCoinsAlign);
+        number->setPosition(SeatLayout::of(seat).score.at(frame, s));
         number->setVisible(false);
         addChild(number, 300);
         return number;
@@ -135,7 +134,7 @@ void ScorePanel::loadCNScore(CNPlayer* winner, int stake, int* seatDeltas) {
     lastWinner = winner;
     lastStake = stake;
     lastSeatDeltas = seatDeltas;
-    uiScale = eng::Director::get().getWinSize().width / 2208.0f;
+    uiScale = designScale();
     // A drawn hand reads nothing of its winner.
     if (!isDrawGame) drawn_ = takeDrawn(winner);
     fill();
@@ -229,9 +228,8 @@ eng::Label* ScorePanel::addRowLabel(const std::string& text, float fontSize, boo
 
 void ScorePanel::fill() {
     const eng::Size frame = eng::Director::get().getWinSize();
-    const float W = frame.width, H = frame.height;
     const int mode = storedLanguage();
-    uiScale = W / 2208.0f;
+    uiScale = designScale(frame);
     const float s = uiScale;
 
     for (eng::Label* label : rowLabels) scrollView->removeChild(label);
@@ -283,7 +281,6 @@ void ScorePanel::fill() {
     if (drawn_.flowers > 0) addRow(fanMap["花牌"], drawn_.flowers);
     totalLabel->setString(points(total));
 
-    const eng::Vec2 places[4] = {{W / 2, 48 * s}, {W - 20 * s, H / 2}, {W / 2, H - 48 * s}, {20 * s, H / 2}};
     for (size_t seat = 0; seat < 4; ++seat) {
         const int delta = lastSeatDeltas[seat];
         Number* won = winNumbers[seat];
@@ -294,7 +291,7 @@ void ScorePanel::fill() {
         Number* shown = delta > 0 ? won : lost;
         shown->stopAllActions();
         shown->setNumber(delta);
-        shown->setPosition(places[seat]);
+        shown->setPosition(SeatLayout::of(int(seat)).sheetCoins.at(frame, s));
         shown->setVisible(true);
         shown->setOpacity(255);
     }

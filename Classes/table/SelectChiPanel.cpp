@@ -4,6 +4,7 @@
 #include "table/FaceCell.h"
 #include "table/ZandrelleDesk.h"
 #include "tiles/CHI.h"
+#include "tiles/SeatLayout.h"
 #include "tiles/Sparrow.h"
 
 namespace {
@@ -36,7 +37,7 @@ bool SelectChiPanel::init() {
     frameSprite = eng::Sprite::create("select_chi_frame.png");
     frameSprite->setPosition(0, 0);
     addChild(frameSprite);
-    uiScale = eng::Director::get().getWinSize().width / 2208.0f;
+    uiScale = designScale();
     frameSprite->setScale(uiScale);
     discardSprite = faceOf("down_big_sparrow.png", 0x01);  // the first cell until a discard comes
     discardSprite->setScale(uiScale);

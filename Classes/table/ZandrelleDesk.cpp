@@ -12,6 +12,7 @@
 #include "table/ActionPanel.h"
 #include "table/CNOutTips.h"
 #include "table/ClaimOrder.h"
+#include "table/DiscardAnswers.h"
 #include "table/GameDice.h"
 #include "table/HandPayment.h"
 #include "table/Indice.h"
@@ -24,6 +25,7 @@
 #include "tiles/CHI.h"
 #include "tiles/GANG.h"
 #include "tiles/PENG.h"
+#include "tiles/SeatLayout.h"
 #include "tiles/Sparrow.h"
 #include "tiles/TileCode.h"
 
@@ -62,42 +64,6 @@ std::string tileWord(const Sparrow* tile) {
     const int k = tile->code - TileCode::kWhite;
     return k >= 0 && k < 7 ? kHonours[k] : "";
 }
-
-// The seats' tests and brains on one discard, as the claim order asks them.
-class DiscardAnswers final : public ClaimAnswers {
-public:
-    DiscardAnswers(const eng::RefVector<CNPlayer>& players, Sparrow* discard, int minimum)
-        : players_(players), discard_(discard), minimum_(minimum) {}
-
-    bool allows(int seat, Claim claim) override {
-        CNPlayer* player = players_[size_t(seat)];
-        switch (claim) {
-        case Claim::Win: return player->canHu(discard_);
-        case Claim::Kong: return player->canGang(discard_);
-        case Claim::Pung: return player->canPeng(discard_);
-        case Claim::Chow: return player->canChi(discard_);
-        case Claim::Pass: break;
-        }
-        return false;
-    }
-    bool reachesMinimum(int seat) override { return players_[size_t(seat)]->isEnoughFan(discard_, minimum_); }
-    bool wants(int seat, Claim claim) override {
-        CNPlayer* player = players_[size_t(seat)];
-        switch (claim) {
-        case Claim::Kong: return player->isGang(discard_);
-        case Claim::Pung: return player->isPeng(discard_);
-        case Claim::Chow: return player->isChi(discard_);
-        case Claim::Win: return true;
-        case Claim::Pass: break;
-        }
-        return false;
-    }
-
-private:
-    const eng::RefVector<CNPlayer>& players_;
-    Sparrow* discard_;
-    int minimum_;
-};
 
 }  // namespace
 
@@ -185,18 +151,13 @@ bool ZandrelleDesk::init() {
     }
 
     std::fill(std::begin(handEarns), std::end(handEarns), 0);
-    seatAnchors[0] = {W / 2 + 100 * s, 40 * s};
-    seatAnchors[1] = {W - 40 * s, H / 2 - 100 * s};
-    seatAnchors[2] = {W / 2 + 100 * s, H - 40 * s};
-    seatAnchors[3] = {40 * s, H / 2 - 100 * s};
-    const eng::Vec2 timesOffsets[4] = {{80 * s, 8 * s}, {0, -80 * s}, {80 * s, 0}, {1 * s, -80 * s}};
-    const eng::Vec2 countOffsets[4] = {{140 * s, 8 * s}, {0, -140 * s}, {140 * s, 0}, {1 * s, -140 * s}};
+    for (int seat = 0; seat < 4; ++seat) seatAnchors[seat] = SeatLayout::of(seat).flower.at(frame, s);
     for (int seat = 0; seat < 4; ++seat) {
         eng::Label* times = eng::Label::createWithTTF("×", "MaiandraGD.ttf", 70 * s);
         times->setAnchorPoint({0.5f, 0.5f});
         times->setTextColor(kCounterColour);
         times->setVisible(false);
-        times->setPosition(seatAnchors[seat] + timesOffsets[seat]);
+        times->setPosition(SeatLayout::of(seat).flowerTimes.at(frame, s));
         addChild(times);
         flowerTimesLabels.pushBack(times);
     }
@@ -205,7 +166,7 @@ bool ZandrelleDesk::init() {
         count->setAnchorPoint({0.5f, 0.5f});
         count->setTextColor(kCounterColour);
         count->setVisible(false);
-        count->setPosition(seatAnchors[seat] + countOffsets[seat]);
+        count->setPosition(SeatLayout::of(seat).flowerCount.at(frame, s));
         addChild(count);
         flowerCountLabels.pushBack(count);
     }
@@ -241,10 +202,7 @@ bool ZandrelleDesk::init() {
     for (int seat = 0; seat < 4; ++seat) {
         eng::Sprite* marker = eng::Sprite::create("feng.png");
         marker->setScale(s);
-        marker->setPosition(seat == 0 ? eng::Vec2(W / 2, 40 * s)
-                            : seat == 1 ? eng::Vec2(W - 40 * s, H / 2)
-                            : seat == 2 ? eng::Vec2(W / 2, H - 40 * s)
-                                        : eng::Vec2(40 * s, H / 2));
+        marker->setPosition(SeatLayout::of(seat).wind.at(frame, s));
         addChild(marker);
         windMarkers.pushBack(marker);
         marker->setVisible(false);
@@ -689,25 +647,9 @@ void ZandrelleDesk::startGame() {
 void ZandrelleDesk::moSparrow(Player* player, Sparrow* tile) {
     if (gameStopped || !tile) return;
     discardLock = false;
-    const eng::Size frame = frameSize();
-    const float W = frame.width, H = frame.height, s = uiScale;
-    const float n = float(player->hand.size());
-    const float m = float(player->chiArray.size() + player->pengArray.size() + player->gangArray.size());
-    eng::Vec2 landing;
-    switch (player->seat) {
-    case 0: landing = {player->getActionStartPoint().x + 135 * n * s + 405 * m * s + 30 * s, 160 * s}; break;
-    case 1: {
-        const int y = int(H / 2 + (56 * (n - 1) * s + 36 * s) / 2 + 90 * m * s);
-        landing = {W - 120 * s, y + 80 * s};
-        break;
-    }
-    case 2: landing = {float(int(W / 2)) - 76 * n * s / 2 - 80 * s - 105 * m * s, H - 100 * s}; break;
-    default: {
-        const int y = int(H / 2 + (56 * (n - 1) * s + 36 * s) / 2 - 90 * m * s);
-        landing = {120 * s, y - 56 * n * s - 80 * s};
-        break;
-    }
-    }
+    const float s = uiScale;
+    const eng::Vec2 landing =
+        SeatLayout::of(player->seat).drawLandingSlot(frameSize(), s, int(player->hand.size()), player->meldCount());
     const bool flower = tile->getType() == HUA;
     if (fastMode) {
         sendMoSparrowToPlayer(tile, player);
@@ -765,30 +707,7 @@ void ZandrelleDesk::playerAutoOutMo() {
 }
 
 eng::Vec2 ZandrelleDesk::pileSlot(int seat, int n) const {
-    const eng::Size frame = frameSize();
-    const float W = frame.width, H = frame.height, s = uiScale;
-    const int a = int(40 * s), tw = int(76 * s), th = int(136 * s), d = th - a;
-    const int sw = int(100 * s), sh = int(88 * s), p = sh - a;
-    const int Wi = int(W);
-    switch (seat) {
-    case 0:
-        if (n <= 10) return {float(Wi / 2 - 5 * tw + tw / 2 + (n - 1) * tw), float(int(H / 2 - a - d))};
-        return {float(Wi / 2 - 6 * tw + tw / 2 + (n - 11) * tw), float(int(H / 2 - a - 2 * d))};
-    case 2:
-        if (n <= 10) return {float(Wi / 2 + 5 * tw - tw / 2 - (n - 1) * tw), float(int(H / 2 + 40 + a + d / 2))};
-        return {float(Wi / 2 + 6 * tw - tw / 2 - (n - 11) * tw), float(int(H / 2 + 40 + a + d / 2 + d))};
-    case 1:
-        if (n <= 5) return {float(int(W / 2 + 380 * s + 20 * s + sw / 2)), float(int(H / 2 - (5 * p) / 2 + sh / 2) + (n - 1) * p)};
-        if (n <= 12)
-            return {float(int(W / 2 + 380 * s + 20 * s + (3 * sw) / 2)), float(int(H / 2 - (7 * p) / 2 + sh / 2) + (n - 6) * p)};
-        return {float(int(W / 2 + 380 * s + 20 * s + (5 * sw) / 2)), float(int(H / 2 - (9 * p) / 2 + sh / 2) + (n - 13) * p)};
-    default:
-        if (n <= 5)
-            return {float(int(W / 2 - 380 * s - 20 * s - sw / 2)), float(int(H / 2 + a + (5 * p) / 2 - sh / 2) - (n - 1) * p)};
-        if (n <= 12)
-            return {float(int(W / 2 - 380 * s - 20 * s - (3 * sw) / 2)), float(int(H / 2 + a + (7 * p) / 2 - sh / 2) - (n - 6) * p)};
-        return {float(int(W / 2 - 380 * s - 20 * s - (5 * sw) / 2)), float(int(H / 2 + a + (9 * p) / 2 - sh / 2) - (n - 13) * p)};
-    }
+    return SeatLayout::of(seat).pileSlot(frameSize(), uiScale, n);
 }
 
 bool ZandrelleDesk::placesTilesAtOnce() const { return fastMode; }
@@ -825,10 +744,10 @@ void ZandrelleDesk::playerOutSparrow(Player* player, Sparrow* tile) {
     tile->update();
     const int n = int(pile.size());
     const eng::Vec2 target = pileSlot(currentSeat, n);
-    if (currentSeat == 1)
-        for (int i = 0; i < n; ++i) reorderChild(pile[size_t(i)], n - i);
-    else if (currentSeat == 3)
-        for (int i = 0; i < n; ++i) reorderChild(pile[size_t(i)], i);
+    // The side piles are ordered at once, the others once the tile has landed.
+    const SeatLayout& layout = SeatLayout::of(currentSeat);
+    if (layout.along.y != 0)
+        for (int i = 0; i < n; ++i) reorderChild(pile[size_t(i)], layout.pile.z(i, n));
     voice(player, tileWord(tile));
     reorderChild(tile, 200);
 
@@ -909,21 +828,13 @@ void ZandrelleDesk::afterGang(eng::Node* sender) {
 // ---------------------------------------------------------------- claims
 
 eng::Vec2 ZandrelleDesk::meldSlot(const Player* player, int k) const {
-    const float s = uiScale;
     const eng::Vec2 start = player->getActionStartPoint();
-    const float x0 = float(int(start.x)), y0 = float(int(start.y));
-    const float m = float(player->chiArray.size() + player->pengArray.size() + player->gangArray.size());
-    switch (player->seat) {
-    case 0: return {x0 + 104 * k * s + m * (312 * s + 40 * s), y0};
-    case 1: return {x0, y0 + 56 * k * s + m * (168 * s + 40 * s)};
-    case 2: return {x0 - 76 * k * s - m * (228 * s + 40 * s), y0};
-    default: return {x0, y0 - 56 * k * s - m * (168 * s + 40 * s)};
-    }
+    const eng::Vec2 whole{float(int(start.x)), float(int(start.y))};
+    return SeatLayout::of(player->seat).meldTile(whole, uiScale, player->meldCount(), k);
 }
 
 eng::Vec2 ZandrelleDesk::kongFourthSlot(const Player* player) const {
-    const float lift = player->seat % 2 == 0 ? 40 * uiScale : 32 * uiScale;
-    return meldSlot(player, 1) + eng::Vec2(0, lift);
+    return meldSlot(player, 1) + eng::Vec2(0, SeatLayout::of(player->seat).kongRise * uiScale);
 }
 
 void ZandrelleDesk::meldLook(Player* player, Sparrow* tile, int z) {
@@ -933,9 +844,6 @@ void ZandrelleDesk::meldLook(Player* player, Sparrow* tile, int z) {
     tile->update();
     reorderChild(tile, z);
 }
-
-// By seat, the z-orders of a new chow's or pung's two hand tiles and the claimed discard.
-constexpr int kMeldZ[4][3] = {{215, 215, 215}, {33, 32, 100}, {15, 15, 100}, {31, 32, 100}};
 
 // A claimed discard must still lie in the discarder's pile: a stale or repeated claim finds it
 // gone and changes nothing.
@@ -959,7 +867,7 @@ void ZandrelleDesk::chiSparrow(Player* player, Sparrow* claimed, Sparrow* first,
     if (!fastMode) seatTips[size_t(player->seat)]->playChiAnimate();
     voice(player, "chi");
 
-    const int* z = kMeldZ[player->seat];
+    const int* z = SeatLayout::of(player->seat).claimZ;
     meldLook(player, first, z[0]);
     meldLook(player, second, z[1]);
     meldLook(player, claimed, z[2]);
@@ -994,7 +902,7 @@ void ZandrelleDesk::pengSparrow(Player* player, Sparrow* claimed) {
     int found = 0;
     for (Sparrow* t : player->hand)
         if (t->code == claimed->code && found < 2) pair[found++] = t;
-    const int* z = kMeldZ[player->seat];
+    const int* z = SeatLayout::of(player->seat).claimZ;
     meldLook(player, pair[0], z[0]);
     meldLook(player, pair[1], z[1]);
     meldLook(player, claimed, z[2]);
@@ -1030,9 +938,8 @@ void ZandrelleDesk::gangSparrow(Player* player, Sparrow* t) {
     for (Sparrow* h : player->hand)
         if (h->code == t->code) ofCode.push_back(h);
 
-    static const int kNewZ[4][4] = {{215, 215, 215, 216}, {33, 32, 31, 34}, {30, 30, 30, 31}, {31, 32, 33, 34}};
-    static const int kAddedZ[4] = {215, 100, 100, 100};
     const int seat = player->seat;
+    const SeatLayout& layout = SeatLayout::of(seat);
     Sparrow* f = nullptr;
     Sparrow* lower[3] = {nullptr, nullptr, nullptr};
     bool concealedByDrawn = false;
@@ -1054,17 +961,17 @@ void ZandrelleDesk::gangSparrow(Player* player, Sparrow* t) {
     }
     currentSeat = seat;
     if (pung) {
-        meldLook(player, f, kAddedZ[seat]);
+        meldLook(player, f, layout.addedKongZ);
     } else {
         f->isGray = false;
-        meldLook(player, f, kNewZ[seat][3]);
+        meldLook(player, f, layout.newKongZ[3]);
         for (int k = 0; k < 3; ++k) {
             lower[k]->state = concealedByDrawn ? COVER : LIE;
             lower[k]->isBig = false;
             lower[k]->isMid = seat == 0;
             lower[k]->isGray = false;
             lower[k]->update();
-            reorderChild(lower[k], kNewZ[seat][k]);
+            reorderChild(lower[k], layout.newKongZ[k]);
         }
     }
     player->isAfterGang = true;
@@ -1075,8 +982,7 @@ void ZandrelleDesk::gangSparrow(Player* player, Sparrow* t) {
     }
     eng::Vec2 fTarget;
     if (pung) {
-        const float lift = seat % 2 == 0 ? 40 * uiScale : 32 * uiScale;
-        fTarget = pung->second->getPosition() + eng::Vec2(0, lift);
+        fTarget = pung->second->getPosition() + eng::Vec2(0, layout.kongRise * uiScale);
     } else {
         fTarget = kongFourthSlot(player);
         for (int k = 0; k < 3; ++k) lower[k]->runAction(eng::act::moveTo(0.5f, meldSlot(player, k)));
@@ -1247,21 +1153,13 @@ void ZandrelleDesk::huSparrow(Player* winnerPlayer, Sparrow* tile) {
         }
     } else {
         if (!fastMode) seatTips[size_t(w)]->playHuAnimate();
-        const eng::Size frame = frameSize();
-        const float W = frame.width, H = frame.height, s = uiScale;
-        const float n = float(winner->hand.size());
-        const float m = float(winner->chiArray.size() + winner->pengArray.size() + winner->gangArray.size());
-        eng::Vec2 target;
+        // The winning tile ends where a drawn tile would stand.
+        const eng::Vec2 target =
+            SeatLayout::of(w).drawnSlot(frameSize(), uiScale, int(winner->hand.size()), winner->meldCount());
         tile->direction = w;
-        switch (w) {
-        case 0:
-            target = {winner->getActionStartPoint().x + 135 * n * s + 405 * m * s + 30 * s, 220 * s};
+        if (w == 0) {
             tile->isBig = true;
             tile->isMid = false;
-            break;
-        case 1: target = {W - 130 * s, float(int(H / 2 + (56 * (n - 1) * s + 18 * s) / 2 + 90 * m * s)) + 80 * s}; break;
-        case 2: target = {float(int(W / 2)) - 38 * n * s - 80 * s - 90 * m * s, H - 168 * s}; break;
-        default: target = {130 * s, float(int(H / 2 + (56 * (n - 1) * s + 36 * s) / 2 - 90 * m * s)) - 56 * n * s - 80 * s}; break;
         }
         tile->update();
         reorderChild(tile, 165);

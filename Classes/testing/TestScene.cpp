@@ -13,6 +13,7 @@
 #include "tiles/CHI.h"
 #include "tiles/GANG.h"
 #include "tiles/PENG.h"
+#include "tiles/SeatLayout.h"
 #include "tiles/Sparrow.h"
 #include "tiles/TileNotation.h"
 #include "tiles/TypeContainer.h"
@@ -191,7 +192,7 @@ bool TestScene::init() {
     if (!eng::Scene::init()) return false;
     const eng::Size frame = eng::Director::get().getWinSize();
     const float W = frame.width, H = frame.height;
-    uiScale = W / 2208.0f;
+    uiScale = designScale(frame);
 
     const char* file = W <= 960    ? "start_bg-iPhone4.png"
                        : W <= 1136 ? "start_bg-iPhone5.png"

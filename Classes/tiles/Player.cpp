@@ -10,18 +10,13 @@
 #include "tiles/GANG.h"
 #include "tiles/PENG.h"
 #include "tiles/SeatHost.h"
+#include "tiles/SeatLayout.h"
 #include "tiles/Sparrow.h"
 
 namespace {
 
 eng::Size frameSize() {
     return eng::Director::get().getWinSize();
-}
-
-// The unit step along a seat's hand and meld row: right, up, left, down.
-eng::Vec2 rowDirection(int seat) {
-    static const eng::Vec2 kDirections[4] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
-    return kDirections[seat];
 }
 
 }  // namespace
@@ -39,7 +34,7 @@ Player::~Player() {
 bool Player::init() {
     if (!eng::Node::init()) return false;
     isMan = true;
-    uiScale = frameSize().width / 2208.0f;
+    uiScale = designScale();
     isAfterGang = false;
     return true;
 }
@@ -56,7 +51,7 @@ void Player::reset() {
     drawnSparrow = nullptr;
     hasHu = false;
     isAfterGang = false;
-    gangKind = 0;
+    gangKind = KONG_NONE;
 }
 
 void Player::getSparrow(Sparrow* s) {
@@ -82,33 +77,10 @@ void Player::mo(Sparrow* s) {
     s->isSelected = false;
     s->update();
 
-    const float u = uiScale;
-    const eng::Size frame = frameSize();
-    const float n = float(hand.size());
-    const float m = float(meldCount());
-    switch (seat) {
-    case 0:
-        s->setPosition(getActionStartPoint().x + 135 * n * u + 405 * m * u + 30 * u, 220 * u);
-        reorderChild(s, 200);
-        break;
-    case 1: {
-        const int top = int(frame.height / 2 + ((n - 1) * 56 * u + 18 * u) / 2 + 90 * m * u);
-        s->setPosition(frame.width - 130 * u, top + 80 * u);
-        reorderChild(s, 0);
-        break;
-    }
-    case 2:
-        s->setPosition(frame.width / 2 - 38 * n * u - 80 * u - 105 * m * u, frame.height - 168 * u);
-        reorderChild(s, 0);
-        break;
-    case 3: {
-        const int top = int(frame.height / 2 + ((n - 1) * 56 * u + 36 * u) / 2 - 90 * m * u);
-        s->setPosition(130 * u, top - 56 * n * u - 80 * u);
-        reorderChild(s, 26);
-        break;
-    }
-    default:
-        break;
+    if (seat >= 0 && seat <= 3) {
+        const SeatLayout& layout = SeatLayout::of(seat);
+        s->setPosition(layout.drawnSlot(frameSize(), uiScale, int(hand.size()), meldCount()));
+        reorderChild(s, layout.drawnZ);
     }
     s->addPlayerDelegate(this);
 }
@@ -331,7 +303,7 @@ void Player::chi(Sparrow* claimed, Sparrow* b, Sparrow* c) {
         eng::log("不能吃这张牌");
         return;
     }
-    actionNames.pushBack(eng::RefString::create("CHI"));
+    actionNames.pushBack(eng::RefString::create(meldName(MeldKind::Chow)));
     Sparrow* tiles[3] = {claimed, b, c};
     std::sort(tiles, tiles + 3, [](const Sparrow* x, const Sparrow* y) { return x->code < y->code; });
     chow->first = tiles[0];
@@ -353,7 +325,7 @@ void Player::peng(Sparrow* s) {
         eng::log("不能碰这张牌");
         return;
     }
-    actionNames.pushBack(eng::RefString::create("PENG"));
+    actionNames.pushBack(eng::RefString::create(meldName(MeldKind::Pung)));
     PENG* pung = PENG::create();
     pung->first = s;
     setLook(s, LIE, false);
@@ -403,8 +375,8 @@ void Player::gang(Sparrow* s) {
         pengArray.erase(size_t(pungIndex));
         long pengSeen = -1;
         for (size_t k = 0; k < actionNames.size(); ++k) {
-            if (actionNames[k]->getString() == "PENG" && ++pengSeen == pungIndex) {
-                actionNames.replace(k, eng::RefString::create("GANG"));
+            if (isMeldName(actionNames[k], MeldKind::Pung) && ++pengSeen == pungIndex) {
+                actionNames.replace(k, eng::RefString::create(meldName(MeldKind::Kong)));
                 break;
             }
         }
@@ -417,9 +389,9 @@ void Player::gang(Sparrow* s) {
             hand.pushBack(drawnSparrow);
         }
         drawnSparrow = nullptr;
-        gangKind = 3;
+        gangKind = KONG_ADDED;
     } else {
-        actionNames.pushBack(eng::RefString::create("GANG"));
+        actionNames.pushBack(eng::RefString::create(meldName(MeldKind::Kong)));
         Sparrow** slots[4] = {&kong->first, &kong->second, &kong->third, &kong->fourth};
         const bool drawnOfCode = drawnSparrow && drawnSparrow->code == s->code;
         const int fromHand = drawnSparrow && !drawnOfCode ? 4 : 3;
@@ -430,7 +402,7 @@ void Player::gang(Sparrow* s) {
         }
         if (drawnSparrow) {
             concealed = true;
-            gangKind = 1;
+            gangKind = KONG_CONCEALED;
             if (drawnOfCode) {
                 kong->fourth = drawnSparrow;
                 drawnSparrow = nullptr;
@@ -438,7 +410,7 @@ void Player::gang(Sparrow* s) {
                 mergeDrawn = true;
             }
         } else {
-            gangKind = 2;
+            gangKind = KONG_ON_DISCARD;
             kong->fourth = s;
         }
     }
@@ -474,15 +446,8 @@ void Player::mergeDrawnAfterGang() {
 // ---------------------------------------------------------------- layout
 
 eng::Vec2 Player::getActionStartPoint() const {
-    const float s = uiScale;
-    const eng::Size frame = frameSize();
-    switch (seat) {
-    case 0: return {220 * s, 100 * s + 184 * s / 2};
-    case 1: return {frame.width - 100 * s - 50 * s, frame.height / 2 - (728 * s + 18 * s) / 2 - 60 * s};
-    case 2: return {frame.width / 2 + 1064 * s / 2 + 160 * s, frame.height - 50 * s - 136 * s / 2};
-    case 3: return {100 * s + 50 * s, frame.height / 2 + (728 * s + 36 * s) / 2 + 60 * s};
-    default: return {};
-    }
+    if (seat < 0 || seat > 3) return {};
+    return SeatLayout::of(seat).meldStart.at(frameSize(), uiScale);
 }
 
 void Player::adjustSparrows() {
@@ -502,7 +467,7 @@ void Player::animationHandSparrow() {
         Sparrow* tile = hand[size_t(k)];
         tile->stopAllActions();
         tile->isSelected = false;
-        reorderChild(tile, seat == 0 ? 150 : handZOrder(k));
+        reorderChild(tile, SeatLayout::of(seat).handMovingZ + SeatLayout::of(seat).handZStep * k);
         tile->runAction(eng::act::moveTo(0.15f, handLinePoint(slotCoord(k, n))));
     }
 }
@@ -514,21 +479,17 @@ float Player::getHandPos(int k) const {
 
 void Player::adjustActions() {
     if (seat < 0 || seat > 3) return;
-    static const float kMeldStep[4] = {352, 208, 268, 208};
-    static const float kTileStep[4] = {104, 56, 76, 56};
-    static const float kFourthRise[4] = {40, 32, 40, 32};
-    const float s = uiScale;
+    const SeatLayout& layout = SeatLayout::of(seat);
     const eng::Vec2 start = getActionStartPoint();
-    const eng::Vec2 along = rowDirection(seat);
     size_t nextChi = 0, nextPeng = 0, nextGang = 0;
     int j = 0;
     for (const eng::RefString* name : actionNames) {
         Sparrow* tiles[4] = {nullptr, nullptr, nullptr, nullptr};
-        const bool kong = name->getString() == "GANG";
-        if (name->getString() == "CHI" && nextChi < chiArray.size()) {
+        const bool kong = isMeldName(name, MeldKind::Kong);
+        if (isMeldName(name, MeldKind::Chow) && nextChi < chiArray.size()) {
             const CHI* chow = chiArray[nextChi++];
             tiles[0] = chow->first, tiles[1] = chow->second, tiles[2] = chow->third;
-        } else if (name->getString() == "PENG" && nextPeng < pengArray.size()) {
+        } else if (isMeldName(name, MeldKind::Pung) && nextPeng < pengArray.size()) {
             const PENG* pung = pengArray[nextPeng++];
             tiles[0] = pung->first, tiles[1] = pung->second, tiles[2] = pung->third;
         } else if (kong && nextGang < gangArray.size()) {
@@ -538,13 +499,11 @@ void Player::adjustActions() {
         } else {
             continue;
         }
-        const eng::Vec2 meldStart = start + along * (j * kMeldStep[seat] * s);
         for (int t = 0; t < 4; ++t) {
             if (!tiles[t]) continue;
             tiles[t]->stopAllActions();
-            const int place = t < 3 ? t : 1;
-            eng::Vec2 p = meldStart + along * (place * kTileStep[seat] * s);
-            if (t == 3) p.y += kFourthRise[seat] * s;
+            eng::Vec2 p = layout.meldTile(start, uiScale, j, t < 3 ? t : 1);
+            if (t == 3) p.y += layout.kongRise * uiScale;
             tiles[t]->setPosition(p);
             reorderChild(tiles[t], meldZOrder(t, kong));
         }
@@ -577,46 +536,21 @@ int Player::meldCount() const {
 }
 
 int Player::handZOrder(int k) const {
-    switch (seat) {
-    case 0: return 200;
-    case 1: return 14 - k;
-    case 3: return 12 + k;
-    default: return 0;
-    }
+    const SeatLayout& layout = SeatLayout::of(seat);
+    return layout.handZ + layout.handZStep * k;
 }
 
 int Player::meldZOrder(int t, bool kong) const {
-    switch (seat) {
-    case 0: return kong ? 201 + t : 200;
-    case 1: return t == 3 ? 18 : 17 - t;
-    case 2: return kong ? 1 + t : 0;
-    default: return 1 + t;
-    }
+    const SeatLayout& layout = SeatLayout::of(seat);
+    return kong ? layout.kongZ[t] : layout.meldZ[t];
 }
 
 float Player::slotCoord(int k, int count) const {
-    const float s = uiScale;
-    const eng::Size frame = frameSize();
-    const float n = float(count);
-    const float m = float(meldCount());
-    switch (seat) {
-    case 0: return getActionStartPoint().x + 405 * m * s + 135 * k * s;
-    case 1: return frame.height / 2 - ((n - 1) * 56 * s + 18 * s) / 2 + 90 * m * s + 56 * k * s;
-    case 2: return frame.width / 2 + 76 * n * s / 2 - 105 * m * s - 76 * s / 2 - 76 * k * s;
-    case 3: return frame.height / 2 + ((n - 1) * 56 * s + 36 * s) / 2 - 90 * m * s - 56 * k * s;
-    default: return 0;
-    }
+    return SeatLayout::of(seat).slotCoord(frameSize(), uiScale, count, meldCount(), k);
 }
 
 eng::Vec2 Player::handLinePoint(float coord) const {
-    const float s = uiScale;
-    const eng::Size frame = frameSize();
-    switch (seat) {
-    case 0: return {coord, 220 * s};
-    case 1: return {frame.width - 130 * s, coord};
-    case 2: return {coord, frame.height - 168 * s};
-    default: return {130 * s, coord};
-    }
+    return SeatLayout::of(seat).onHandLine(frameSize(), uiScale, coord);
 }
 
 eng::Vec2 Player::insertSlot(int w) const {
@@ -646,23 +580,20 @@ void Player::insertDrawnSparrow(int w, bool higher, bool ownSlotZ) {
     Sparrow* d = drawnSparrow;
     const float u = uiScale;
     const eng::Vec2 target = insertSlot(w);
-    static const float kLift[4] = {240, 152, 136, 152};
-    static const float kHigherLift[4] = {260, 172, 156, 172};
-    const float lift = higher ? kHigherLift[seat] : float(int(kLift[seat] + 40 * u));
-    static const int kZOrders[4] = {200, 14, 0, 26};
-    reorderChild(d, seat == 1 && ownSlotZ ? 14 - w : kZOrders[seat]);
+    const SeatLayout& layout = SeatLayout::of(seat);
+    const float lift = higher ? layout.insertHigherLift : float(int(layout.insertLift + 40 * u));
+    reorderChild(d, seat == 1 && ownSlotZ ? handZOrder(w) : layout.insertZ);
     if (placesAtOnce()) {
         d->setPosition(target);
     } else {
         const float along = getHandPos(w);
         const eng::Vec2 p0 = d->getPosition();
         const float y = float(int(p0.y));
-        const eng::Vec2 p1 = (seat == 0 || seat == 2) ? eng::Vec2(along, y + lift * u)
-                                                      : eng::Vec2(p0.x, along + lift * u);
+        const eng::Vec2 p1 = layout.along.x != 0 ? eng::Vec2(along, y + lift * u) : eng::Vec2(p0.x, along + lift * u);
         const float speed = 2500 * u * (seat == 0 ? 1.7f : 1.0f);
         std::vector<eng::Action*> steps{eng::act::moveBy(0.2f, eng::Vec2(0, lift * u)),
                                         eng::act::moveTo(p1.distance(p0) / speed, p1)};
-        if (seat == 1 || seat == 3) steps.push_back(eng::act::call([this] { reorderHandSparrow(nullptr, nullptr); }));
+        if (layout.along.y != 0) steps.push_back(eng::act::call([this] { reorderHandSparrow(nullptr, nullptr); }));
         steps.push_back(eng::act::moveTo(0.2f, target));
         d->runAction(eng::act::sequence(steps));
     }

@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "eng/Engine.h"
+#include "tiles/MeldKind.h"
+#include "tiles/TileList.h"
 
 class Sparrow;
 class CHI;
@@ -61,15 +63,17 @@ public:
     void animationHandSparrow();
     float getHandPos(int k) const;
     void adjustActions();
+    // Chows, pungs and kongs together.
+    int meldCount() const;
 
-    eng::RefVector<Sparrow> hand;
+    TileList hand;  // the standing tiles, with their codes
     eng::RefVector<Sparrow> discards;
     eng::RefVector<CHI> chiArray;
     eng::RefVector<PENG> pengArray;
     eng::RefVector<GANG> gangArray;
     Sparrow* drawnSparrow = nullptr;  // not retained
     float uiScale = 0;
-    int gangKind = 0;
+    int gangKind = 0;  // a KongKind
     int seat = 0;
     SeatHost* actionDelegate = nullptr;  // the table, seat 0 only: the human's discards
     SeatHost* seatHost = nullptr;        // the table, every seat: its modes and sounds
@@ -86,7 +90,6 @@ private:
     void playSound(const char* file);
     static void setLook(Sparrow* tile, int state, bool big);
     void forEachHeldTile(const std::function<void(Sparrow*)>& f);
-    int meldCount() const;
     int handZOrder(int k) const;
     int meldZOrder(int t, bool kong) const;
     float slotCoord(int k, int count) const;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "tiles/Player.h"
+#include "tiles/SeatLayout.h"
 #include "tiles/TileCode.h"
 
 namespace {
@@ -127,7 +128,7 @@ bool Sparrow::init() {
     addChild(faceSprite);
     isBig = false;
     isMid = false;
-    uiScale = eng::Director::get().getWinSize().width / 2208.0f;
+    uiScale = designScale();
     setCascadeColorEnabled(true);
     setTouchEnabled(true);
     // A touch one tile claims reaches no other tile: neighbouring boxes share their edges. A

@@ -12,6 +12,9 @@ public:
     static constexpr int kCodes = 80;  // every code below 80; flowers end at 72
     static_assert(kCodes <= 128, "one bit per code in two words");
 
+    // Where a code is counted when every code that names no tile shares code 0.
+    static constexpr int slot(int code) { return TileCode::isTile(code) ? code : 0; }
+
     TileCounts() = default;
     explicit TileCounts(const std::vector<int>& codes) {
         for (int c : codes) add(c);

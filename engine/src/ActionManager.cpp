@@ -27,8 +27,9 @@ void ActionManager::add(Action* action, Node* target) {
     action->startWithTarget(target);
 }
 
-void ActionManager::update(float dt) {
+bool ActionManager::update(float dt) {
     Pass pass(*this);
+    bool stepped = false;
     // Actions started during this pass wait for the next frame.
     const size_t count = entries_.size();
     for (size_t i = 0; i < count; ++i) {
@@ -40,10 +41,12 @@ void ActionManager::update(float dt) {
         action->retain();
         target->retain();
         action->step(dt);
+        stepped = stepped || target->isOnScreen();
         if (entries_[i].alive && action->isDone()) kill(entries_[i]);
         target->release();
         action->release();
     }
+    return stepped;
 }
 
 void ActionManager::kill(Entry& entry) {

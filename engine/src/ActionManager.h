@@ -14,7 +14,8 @@ public:
 
     // Retains the action and starts it on target.
     void add(Action* action, Node* target);
-    void update(float dt);
+    // True when an action stepped on a node on screen.
+    bool update(float dt);
     void remove(Action* action);
     void removeByTag(int tag, const Node* target);
     void removeAllFromTarget(const Node* target);

@@ -5,7 +5,6 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 
@@ -84,6 +83,7 @@ bool pumpEvents(Application& app, MouseTouch& mouse, bool& backgrounded) {
             mouse.handle(e);
             continue;
         }
+        Node::markFrameChanged();  // exposed, resized, shown: the window's picture may be gone
         if (e.window.event == SDL_WINDOWEVENT_MINIMIZED && !backgrounded) {
             backgrounded = true;
             mouse.cancel();
@@ -131,7 +131,7 @@ void runWindowFrames(Application& app, SdlBackend& window, int frames) {
 // A headless run told to stop (SIGTERM, as at a shutdown, or SIGINT) ends after its current
 // frame and closes like one that ran out of frames; the window's run gets the same signals from
 // SDL as a quit event.
-volatile std::sig_atomic_t g_stopSignal = 0;
+volatile sig_atomic_t g_stopSignal = 0;
 
 class StopSignals {
 public:

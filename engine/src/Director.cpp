@@ -71,6 +71,7 @@ void Director::showNextScene() {
     if (next == running_) return;
     Scene* old = running_;
     running_ = next;
+    Node::markFrameChanged();
     if (next) next->retain();
     if (old) {
         if (old->isRunning()) old->onExit();
@@ -99,14 +100,19 @@ void Director::mainLoop(float dt) {
     }
     for (auto& f : work) f();  // work posted meanwhile waits for the next frame
     Scheduler::get().update(dt);
-    ActionManager::get().update(dt);
-    if (Backend* backend = Backend::current(); backend && running_) backend->drawFrame(running_);
+    if (ActionManager::get().update(dt)) Node::markFrameChanged();
+    // An unchanged frame is neither drawn nor presented: the window keeps showing the last one.
+    if (Backend* backend = Backend::current(); backend && running_ && Node::frameChanged_) {
+        backend->drawFrame(running_);
+        Node::frameChanged_ = false;
+    }
     AutoreleasePool::drain();
     totalTime_ += dt;
     ++frames_;
 }
 
 void Director::dispatchTouch(TouchPhase phase, int id, Vec2 location) {
+    Node::markFrameChanged();
     if (view_) {
         const Size frame = view_->getFrameSize();
         const Size design = view_->getDesignResolutionSize();

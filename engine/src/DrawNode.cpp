@@ -42,17 +42,21 @@ bool DrawNode::init() { return Node::init(); }
 
 void DrawNode::drawLine(Vec2 from, Vec2 to, Color4F color) {
     segments_.push_back({from, to, lineWidth_ / 2, color, false});
+    lookChanged();
 }
 
 void DrawNode::drawSegment(Vec2 from, Vec2 to, float radius, Color4F color) {
     segments_.push_back({from, to, radius, color, true});
+    lookChanged();
 }
 
 void DrawNode::drawSolidRect(Vec2 origin, Vec2 destination, Color4F color) {
     boxes_.push_back({origin, destination, color});
+    lookChanged();
 }
 
 void DrawNode::clear() {
+    if (!segments_.empty() || !boxes_.empty()) lookChanged();
     segments_.clear();
     boxes_.clear();
 }

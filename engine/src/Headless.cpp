@@ -101,6 +101,8 @@ bool Headless::renderToPNG(const std::string& path) {
     return impl_->backend->saveFrame(Director::get().getRunningScene(), path);
 }
 
+unsigned long Headless::framesDrawn() const { return impl_->backend->framesDrawn(); }
+
 Headless::Pixel Headless::pixelAt(int x, int y) const {
     const Color4B c = impl_->backend->pixelAt(x, y);
     return {c.r, c.g, c.b, c.a};

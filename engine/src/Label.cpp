@@ -8,14 +8,6 @@
 namespace eng {
 
 namespace {
-template <class T>
-void assignIfChanged(T& field, const T& value, bool& dirty) {
-    if (!(field == value)) {
-        field = value;
-        dirty = true;
-    }
-}
-
 Label* createLabel(const std::string& text, const std::string& font, float fontSize, Size dimensions,
                    TextHAlignment h, TextVAlignment v) {
     Label* label = Label::create();
@@ -49,34 +41,34 @@ bool Label::init() {
     return true;
 }
 
-void Label::setString(const std::string& text) { assignIfChanged(text_, text, dirty_); }
+void Label::setString(const std::string& text) { restyle(text_, text); }
 
 void Label::setFont(const std::string& fontFile, float fontSize) {
-    assignIfChanged(fontFile_, fontFile, dirty_);
-    assignIfChanged(fontSize_, fontSize, dirty_);
+    restyle(fontFile_, fontFile);
+    restyle(fontSize_, fontSize);
 }
 
-void Label::setTextColor(Color4B c) { assignIfChanged(textColor_, c, dirty_); }
+void Label::setTextColor(Color4B c) { restyle(textColor_, c); }
 
 void Label::enableOutline(Color4B c, int width) {
-    assignIfChanged(outlineColor_, c, dirty_);
-    assignIfChanged(outlineWidth_, width, dirty_);
+    restyle(outlineColor_, c);
+    restyle(outlineWidth_, width);
 }
 
-void Label::disableEffects() { assignIfChanged(outlineWidth_, 0, dirty_); }
+void Label::disableEffects() { restyle(outlineWidth_, 0); }
 
-void Label::setAlignment(TextHAlignment h) { assignIfChanged(hAlign_, h, dirty_); }
+void Label::setAlignment(TextHAlignment h) { restyle(hAlign_, h); }
 
 void Label::setAlignment(TextHAlignment h, TextVAlignment v) {
-    assignIfChanged(hAlign_, h, dirty_);
-    assignIfChanged(vAlign_, v, dirty_);
+    restyle(hAlign_, h);
+    restyle(vAlign_, v);
 }
 
-void Label::setDimensions(float width, float height) { assignIfChanged(dimensions_, Size(width, height), dirty_); }
+void Label::setDimensions(float width, float height) { restyle(dimensions_, Size(width, height)); }
 
-void Label::setMaxLineWidth(float width) { assignIfChanged(maxLineWidth_, width, dirty_); }
+void Label::setMaxLineWidth(float width) { restyle(maxLineWidth_, width); }
 
-void Label::setLineSpacing(float pixels) { assignIfChanged(lineSpacing_, pixels, dirty_); }
+void Label::setLineSpacing(float pixels) { restyle(lineSpacing_, pixels); }
 
 TextStyle Label::style() const {
     TextStyle style;

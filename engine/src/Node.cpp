@@ -75,6 +75,7 @@ void Node::addChild(Node* child, int localZOrder, int tag) {
     child->tag_ = tag;
     child->localZ_ = localZOrder;
     insertSorted(child);
+    lookChanged();
     if (running_) child->onEnter();
 }
 
@@ -94,6 +95,7 @@ void Node::removeChild(Node* child, bool cleanupChild) {
     it = std::find(children_.begin(), children_.end(), child);
     if (it == children_.end()) return;
     children_.erase(it);
+    lookChanged();
     child->parent_ = nullptr;
     child->release();
 }
@@ -117,12 +119,22 @@ Node* Node::getChildByTag(int tag) const {
     return nullptr;
 }
 
+// The child moves in one rotation to where insertSorted would put it; the others before and after
+// it stay sorted, so its new place lies on the side it moves to.
 void Node::reorderChild(Node* child, int localZOrder) {
     auto it = std::find(children_.begin(), children_.end(), child);
     if (it == children_.end()) return;
-    children_.erase(it);
+    const bool forward = localZOrder >= child->localZ_;
     child->localZ_ = localZOrder;
-    insertSorted(child);
+    const auto after = [](int z, const Node* n) { return z < n->localZ_; };
+    if (forward) {
+        const auto to = std::upper_bound(it + 1, children_.end(), localZOrder, after);
+        if (to == it + 1) return;  // already behind its equals: nothing moves
+        std::rotate(it, it + 1, to);
+    } else {
+        std::rotate(std::upper_bound(children_.begin(), it, localZOrder, after), it, it + 1);
+    }
+    lookChanged();
 }
 
 void Node::setLocalZOrder(int z) {
@@ -181,6 +193,12 @@ Vec2 Node::convertTouchToNodeSpace(const Touch* touch) const { return convertToN
 Vec2 Node::convertTouchToNodeSpaceAR(const Touch* touch) const { return convertToNodeSpaceAR(touch->getLocation()); }
 
 // ---- look ----
+
+void Node::setVisible(bool v) {
+    if (visible_ == v) return;
+    visible_ = v;
+    if (running_ && (!parent_ || parent_->isVisibleInTree())) frameChanged_ = true;
+}
 
 bool Node::isVisibleInTree() const {
     for (const Node* n = this; n; n = n->parent_)
@@ -318,7 +336,7 @@ std::vector<const Node*>& Node::opaqueNodes() {
 void Node::setOpaqueRect(const Rect& rect) {
     const bool was = opaqueRect_.size.width > 0 && opaqueRect_.size.height > 0;
     const bool is = rect.size.width > 0 && rect.size.height > 0;
-    opaqueRect_ = is ? rect : Rect();
+    change(opaqueRect_, is ? rect : Rect());
     std::vector<const Node*>& nodes = opaqueNodes();
     if (is && !was) nodes.push_back(this);
     if (was && !is) nodes.erase(std::find(nodes.begin(), nodes.end(), this));

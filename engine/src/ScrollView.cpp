@@ -48,7 +48,7 @@ void ScrollView::setContainer(Node* container) {
 }
 
 void ScrollView::setViewSize(Size s) {
-    viewSize_ = s;
+    change(viewSize_, s);
     Node::setContentSize(s);
     if (container_) relocateContainer();
 }

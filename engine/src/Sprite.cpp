@@ -117,12 +117,13 @@ void Sprite::setTexture(const std::string& file) { setTexture(TextureCache::get(
 
 void Sprite::setTexture(Texture* texture) {
     const bool hasRect = rect_.size.width > 0 && rect_.size.height > 0;
+    if (texture != texture_) lookChanged();
     assignRetained(texture_, texture);
     if (!hasRect) setTextureRect(wholeOf(texture));
 }
 
 void Sprite::setTextureRect(const Rect& rect) {
-    rect_ = rect;
+    change(rect_, rect);
     setContentSize(rect.size);
 }
 

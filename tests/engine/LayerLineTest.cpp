@@ -1,5 +1,6 @@
-// The line between the engine and its back ends: the engine's public headers, the game and the
-// desktop program include nothing of SDL, and the engine names no game.
+// The line between the engine and its back ends: the engine's public headers, the game, the
+// desktop program and the tests and benchmarks above it include nothing of SDL or of the back
+// ends, and the engine names no game.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -53,6 +54,25 @@ TEST(LayerLine, NothingAboveTheBackEndsIncludesSdl) {
     }
     ASSERT_GT(files.size(), 50u);
     const std::vector<std::string> found = matches(files, std::regex(R"(#\s*include\s*[<"]SDL)"));
+    EXPECT_TRUE(found.empty()) << joined(found);
+}
+
+// Tests and benchmarks work through the engine's public headers. Below the line: the back ends'
+// own tests, the asset tool's tests (the tool draws with SDL), and the two benchmarks that time
+// the window back end itself, one of them against a plain SDL loop.
+TEST(LayerLine, TestsAndBenchmarksUseThePublicHeaders) {
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::directory_iterator(kSource / "tests")) {
+        const std::string name = entry.path().filename().string();
+        if (!entry.is_directory() || name == "assets" || name == "backend") continue;
+        const std::vector<fs::path> more = sources("tests/" + name);
+        files.insert(files.end(), more.begin(), more.end());
+    }
+    for (const fs::path& bench : sources("bench"))
+        if (bench.filename() != "engine_draw.cpp" && bench.filename() != "help_sheet.cpp") files.push_back(bench);
+    ASSERT_GT(files.size(), 50u);
+    const std::vector<std::string> found =
+        matches(files, std::regex(R"(#\s*include\s*[<"](SDL|backend/|.*engine/src/))"));
     EXPECT_TRUE(found.empty()) << joined(found);
 }
 

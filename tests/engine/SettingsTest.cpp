@@ -124,6 +124,26 @@ TEST_F(EngineSettingsTest, ABatchSavesItsWritesTogetherWhenItCloses) {
     EXPECT_TRUE(temporaries(dir).empty());
 }
 
+// The quick test game's scratch store: values read back, the file is never touched, and the next
+// file opened is saved as ever.
+TEST_F(EngineSettingsTest, AStoreKeptInMemoryWritesNothingUntilTheNextOpen) {
+    Settings& s = Settings::get();
+    s.open(path);
+    s.setIntegerForKey("score_0", 1);
+    const std::string before = readFile();
+    s.keepInMemory();
+    s.setIntegerForKey("score_0", 2);
+    s.setBoolForKey("is_man", true);
+    EXPECT_EQ(s.getIntegerForKey("score_0", 0), 2);
+    EXPECT_EQ(readFile(), before);
+    EXPECT_TRUE(temporaries(dir).empty());
+    s.open(path);
+    EXPECT_EQ(s.getIntegerForKey("score_0", 0), 1);
+    s.setIntegerForKey("score_0", 3);
+    s.open(path);
+    EXPECT_EQ(s.getIntegerForKey("score_0", 0), 3);
+}
+
 TEST_F(EngineSettingsTest, AMissingFileGivesTheDefaultsAndOneLogLine) {
     Settings::get().open(path);
     EXPECT_EQ(Settings::get().getIntegerForKey("score_0", 10000), 10000);

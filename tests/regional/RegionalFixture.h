@@ -129,6 +129,7 @@ protected:
         return out;
     }
     static std::vector<int> codes(const eng::RefVector<Sparrow>& list) { return codes(list.plain()); }
+    static std::vector<int> codes(const TileList& list) { return codes(list.plain()); }
     static std::vector<std::string> names(const Player* p) {
         std::vector<std::string> out;
         for (const eng::RefString* n : p->actionNames) out.push_back(n->getString());

@@ -2,9 +2,6 @@
 // for a few frames and leave a screenshot.
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -18,6 +15,7 @@
 #include <unistd.h>
 
 #include "eng/Application.h"
+#include "eng/Image.h"
 #include "eng/Settings.h"
 #include "render/TestPictures.h"
 #include "shell/LaunchOptions.h"
@@ -132,20 +130,14 @@ protected:
 
     // The screenshot's size and how many colours it holds.
     void inspect(const std::string& path, int& width, int& height, size_t& colours) {
-        SDL_Surface* loaded = IMG_Load(path.c_str());
-        ASSERT_NE(loaded, nullptr) << path;
-        SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-        SDL_FreeSurface(loaded);
-        ASSERT_NE(s, nullptr);
+        eng::Image shot;
+        ASSERT_TRUE(shot.load(path)) << path;
         std::set<uint32_t> seen;
-        for (int y = 0; y < s->h; y += 3) {
-            const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
-            for (int x = 0; x < s->w; x += 3) seen.insert(row[x] & 0xFFFFFF);
-        }
-        width = s->w;
-        height = s->h;
+        for (int y = 0; y < shot.height(); y += 3)
+            for (int x = 0; x < shot.width(); x += 3) seen.insert(shot.pixel(x, y) & 0xFFFFFF);
+        width = shot.width();
+        height = shot.height();
         colours = seen.size();
-        SDL_FreeSurface(s);
     }
 
     void expectScreenshot(const std::string& path, int wantWidth, int wantHeight) {

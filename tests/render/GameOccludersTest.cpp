@@ -3,13 +3,11 @@
 // without the rectangle.
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <vector>
 
 #include "eng/Engine.h"
+#include "eng/Image.h"
 #include "shell/HelpPanel.h"
 #include "shell/StartLayer.h"
 #include "support/HeadlessTable.h"
@@ -51,19 +49,14 @@ TEST(GameOccluders, TheHelpSheetsPictureIsOpaqueWhereItSaysSo) {
         const eng::Sprite* picture = sheet.help()->background;
         const eng::Rect opaque = picture->getOpaqueRect();
         ASSERT_GT(opaque.size.width, 0);
-        SDL_Surface* loaded = IMG_Load(picture->getTexture()->getPath().c_str());
-        ASSERT_NE(loaded, nullptr) << picture->getTexture()->getPath();
-        SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-        SDL_FreeSurface(loaded);
+        eng::Image s;
+        ASSERT_TRUE(s.load(picture->getTexture()->getPath())) << picture->getTexture()->getPath();
         // Node space counts up from the bottom row of the picture.
         long seeThrough = 0;
-        for (int y = int(opaque.minY()); y < int(opaque.maxY()); ++y) {
-            const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) +
-                                                               (s->h - 1 - y) * s->pitch);
-            for (int x = int(opaque.minX()); x < int(opaque.maxX()); ++x) seeThrough += row[x] >> 24 != 0xFF;
-        }
+        for (int y = int(opaque.minY()); y < int(opaque.maxY()); ++y)
+            for (int x = int(opaque.minX()); x < int(opaque.maxX()); ++x)
+                seeThrough += s.pixel(x, s.height() - 1 - y) >> 24 != 0xFF;
         EXPECT_EQ(seeThrough, 0);
-        SDL_FreeSurface(s);
     }
 }
 

@@ -3,36 +3,23 @@
 // the same pixel for pixel as without the rectangle.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "backend/SdlBackend.h"
 #include "eng/Engine.h"
 #include "eng/Headless.h"
 #include "render/DrawRecorder.h"
+#include "render/OccludedFrame.h"
 #include "render/TestPictures.h"
 
 using namespace eng;
+using namespace occludedframe;
 
 namespace {
-
-// A card of w x h in a colour: a transparent edge of 3, a translucent band of 3, opaque noise
-// about the colour within, so (6, 6, w - 12, h - 12) is its opaque rectangle.
-testpics::PixelFn card(int w, int h, int salt, uint32_t colour) {
-    return [=](int x, int y) {
-        const int edge = std::min({x, y, w - 1 - x, h - 1 - y});
-        const uint32_t alpha = edge < 3 ? 0 : edge < 6 ? 0x60 + 0x20 * uint32_t(edge) : 0xFF;
-        return alpha << 24 | (colour & 0xC0C0C0) | (testpics::noise(x, y, salt) & 0x3F3F3F);
-    };
-}
 
 std::vector<uint32_t> framePixels(const Headless& headless, int w, int h) {
     std::vector<uint32_t> pixels;
@@ -207,42 +194,6 @@ TEST_F(OccludedDraws, OnlyWhatLiesWhollyUnderAnOpaqueRectangleDrawnLaterIsSkippe
 
 // ---- the finished frame ----
 
-constexpr int kW = 800, kH = 600;
-
-void writeFramePictures(const testpics::TempDir& assets) {
-    // A floor scaled to the frame (a large scaled copy), a card drawn slightly larger than its
-    // picture over a dimmed table, as the help sheet lies over a hand.
-    ASSERT_TRUE(testpics::writePNG(assets.file("floor.png"), 640, 480,
-                                   [](int x, int y) { return 0xFF000000u | testpics::noise(x, y, 2); }));
-    ASSERT_TRUE(testpics::writePNG(assets.file("panel.png"), 700, 500, card(700, 500, 3, 0xE0C890)));
-    ASSERT_TRUE(testpics::writePNG(assets.file("tile.png"), 40, 56, card(40, 56, 4, 0x4080FF)));
-}
-
-// Tiles under the panel, across its edge and outside it, a dimming layer, the panel, and a tile
-// on the panel.
-Sprite* buildFrame(Scene* scene) {
-    Sprite* floor = Sprite::create("floor.png");
-    floor->setAnchorPoint({0, 0});
-    floor->setScale(kW / 640.0f, kH / 480.0f);
-    scene->addChild(floor);
-    for (Vec2 at : {Vec2{400, 300}, Vec2{80, 300}, Vec2{60, 560}, Vec2{400, 55}, Vec2{730, 150}}) {
-        Sprite* tile = Sprite::create("tile.png");
-        tile->setPosition(at);
-        tile->setScale(1.3f);
-        scene->addChild(tile);
-    }
-    scene->addChild(LayerColor::create(Color4B{0, 0, 0, 125}, kW, kH));
-    Sprite* panel = Sprite::create("panel.png");
-    panel->setPosition(kW / 2.0f, kH / 2.0f);
-    panel->setScale(1.004f);
-    panel->setOpaqueRect(Rect(6, 6, 688, 488));
-    scene->addChild(panel);
-    Sprite* onTop = Sprite::create("tile.png");
-    onTop->setPosition(300, 300);
-    scene->addChild(onTop);
-    return panel;
-}
-
 TEST(OccludedFrame, IsTheSameWithAndWithoutTheOpaqueRectangle) {
     testpics::TempDir assets;
     writeFramePictures(assets);
@@ -257,47 +208,6 @@ TEST(OccludedFrame, IsTheSameWithAndWithoutTheOpaqueRectangle) {
     panel->setOpaqueRect(Rect());
     headless.render();
     EXPECT_TRUE(framePixels(headless, kW, kH) == with);
-}
-
-// The desktop window's renderer sends parts of a partly covered quad: each part must show what
-// the whole showed. GL drivers keep allocations past their end, so the window lives in a child
-// process that leaves before the leak check.
-TEST(OccludedFrame, IsTheSameOnTheWindowRenderer) {
-    testpics::TempDir assets;
-    writeFramePictures(assets);
-    const std::string withPath = assets.file("with.png"), withoutPath = assets.file("without.png");
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        std::unique_ptr<SdlBackend> window = SdlBackend::open(Size(kW, kH), "occlusion", ViewAttributes{});
-        SDL_RendererInfo info{};
-        if (!window || SDL_GetRendererInfo(window->renderer(), &info) != 0) _exit(77);
-        std::fprintf(stderr, "window renderer: %s\n", info.name);
-        markMainThread();
-        Director::get().reset();
-        setAssetDirectory(assets.path());
-        SdlBackend* backend = window.get();
-        Backend::install(std::move(window));
-        Director::get().setView(View::create("occlusion"));
-        Scene* scene = Scene::create();
-        Director::get().runWithScene(scene);
-        Sprite* panel = buildFrame(scene);
-        const bool saved = backend->saveFrame(scene, withPath) && (panel->setOpaqueRect(Rect()), true) &&
-                           backend->saveFrame(scene, withoutPath);
-        _exit(saved ? 0 : 1);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "no window renderer here";
-    ASSERT_EQ(WEXITSTATUS(status), 0);
-    SDL_Surface* a = IMG_Load(withPath.c_str());
-    SDL_Surface* b = IMG_Load(withoutPath.c_str());
-    ASSERT_TRUE(a && b);
-    ASSERT_EQ(a->h * a->pitch, b->h * b->pitch);
-    EXPECT_EQ(std::memcmp(a->pixels, b->pixels, size_t(a->h) * a->pitch), 0);
-    SDL_FreeSurface(a);
-    SDL_FreeSurface(b);
 }
 
 }  // namespace

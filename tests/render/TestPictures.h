@@ -1,15 +1,12 @@
 #pragma once
 // Small pictures and font files for render tests and benchmarks, written into a fresh asset
 // directory (the real assets are not needed).
-#include <SDL.h>
-#include <SDL_image.h>
-#include <stdlib.h>
-
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
 
+#include "eng/Image.h"
 #include "support/TempDir.h"
 
 namespace testpics {
@@ -19,15 +16,10 @@ using PixelFn = std::function<uint32_t(int x, int y)>;
 
 inline bool writePNG(const std::string& path, int width, int height, const PixelFn& pixel) {
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!s) return false;
-    for (int y = 0; y < height; ++y) {
-        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch);
-        for (int x = 0; x < width; ++x) row[x] = pixel(x, y);
-    }
-    const bool ok = IMG_SavePNG(s, path.c_str()) == 0;
-    SDL_FreeSurface(s);
-    return ok;
+    eng::Image picture(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) picture.setPixel(x, y, pixel(x, y));
+    return picture.savePNG(path);
 }
 
 // A sheet of cols x rows cells of cellW x cellH, each one colour.

@@ -107,7 +107,7 @@ public:
                 gang->fourth = lying(m.code, side);
                 player->gangArray.pushBack(gang);
                 player->actionNames.pushBack(eng::RefString::create("GANG"));
-                player->gangKind = concealed ? 1 : 2;
+                player->gangKind = concealed ? KONG_CONCEALED : KONG_ON_DISCARD;
             }
         }
     }

@@ -55,9 +55,9 @@ TEST_F(SituationPatterns, KongsOfThisSeatAndOfOthers) {
     EXPECT_FALSE(p->isQiangGangHe());  // the seat's own kong is not robbed
 
     seat(2)->isAfterGang = true;
-    seat(2)->gangKind = 2;
+    seat(2)->gangKind = KONG_ON_DISCARD;
     EXPECT_FALSE(p->isQiangGangHe());
-    seat(2)->gangKind = 3;
+    seat(2)->gangKind = KONG_ADDED;
     EXPECT_TRUE(p->isQiangGangHe());
 }
 
@@ -104,7 +104,7 @@ TEST_F(SituationPatterns, WithoutATableNoTablePattern) {
     table.remainCount = 0;
     addMelds(seat(2), "pung 5p");
     seat(1)->isAfterGang = true;
-    seat(1)->gangKind = 3;
+    seat(1)->gangKind = KONG_ADDED;
     winWith("123m 456m 789s EE 46p", "", "5p", false);
     p->situation = nullptr;
     EXPECT_FALSE(p->isHaiDiLaoYue());

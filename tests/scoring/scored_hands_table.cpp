@@ -240,7 +240,7 @@ protected:
             for (Sparrow* t : tiles(other.pile, other.seat)) discardTo(other.seat, t);
             if (other.addingKong) {
                 p->isAfterGang = true;
-                p->gangKind = 3;
+                p->gangKind = KONG_ADDED;
             }
         }
         Sparrow* win = tile(handparse::parseTile(row.win));

@@ -149,6 +149,14 @@ void TableDriver::stackHand(const Stack& stack) {
     const std::vector<int> tailCodes = handparse::parseTiles(stack.tail);
     for (size_t k = 0; k < headCodes.size(); ++k) give(head[k], headCodes[k]);
     for (size_t k = 0; k < tailCodes.size(); ++k) give(tail[k], tailCodes[k]);
+    // A hand reads its tiles' codes as they come in: the hands list their tiles again, in the
+    // same order, so that they hold the codes given here.
+    for (CNPlayer* player : desk->players) {
+        eng::RefVector<Sparrow> tiles;
+        for (Sparrow* t : player->hand) tiles.pushBack(t);
+        player->hand.clear();
+        for (Sparrow* t : tiles) player->hand.pushBack(t);
+    }
 }
 
 void TableDriver::waitForSearch() {

@@ -136,7 +136,8 @@ TEST_F(SheetTable, LaysOutTheSheetListButtonsAndSeatNumbers) {
     EXPECT_EQ(sheet->totalLabel->getString(), "");
 
     const eng::Vec2 numberPlaces[4] = {{W / 2, 300 * s}, {W - 300 * s, H / 2}, {W / 2, H - 300 * s}, {300 * s, H / 2}};
-    const int aligns[4] = {1, 2, 1, 0};
+    // The coin changes end beside the bottom and top wind markers, so those two are right-aligned.
+    const int aligns[4] = {2, 2, 2, 0};
     ASSERT_EQ(sheet->winNumbers.size(), 4u);
     ASSERT_EQ(sheet->loseNumbers.size(), 4u);
     for (size_t seat = 0; seat < 4; ++seat) {
@@ -228,7 +229,8 @@ TEST_F(SheetTable, CoinChangesShowAtTheScreenEdges) {
     const struct {
         int deltas[4];
     } cases[] = {{{3000, -1000, -1000, -1000}}, {{-2000, 0, 4000, -2000}}};
-    const eng::Vec2 places[4] = {{W / 2, 48 * s}, {W - 20 * s, H / 2}, {W / 2, H - 48 * s}, {20 * s, H / 2}};
+    // Just clear of each seat's wind marker (80 units square at 40 from the edge).
+    const eng::Vec2 places[4] = {{W / 2 - 48 * s, 48 * s}, {W - 88 * s, H / 2}, {W / 2 - 48 * s, H - 48 * s}, {88 * s, H / 2}};
     CNPlayer* winner = sevenPairsWinner(0);
     for (const auto& c : cases) {
         std::copy(std::begin(c.deltas), std::end(c.deltas), deltas);

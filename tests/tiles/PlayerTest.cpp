@@ -101,7 +101,7 @@ TEST_F(PlayerDealAndDraw, StartOfPlayTurnsTheHumansHandDownThenStandsItUp) {
 TEST_F(PlayerDealAndDraw, ResetKeepsTheSeatAndItsDelegate) {
     Player* human = dealtPlayer(0, "123456789p 1234s", "5s");
     human->hu(human->drawnSparrow);
-    human->gangKind = 2;
+    human->gangKind = KONG_ON_DISCARD;
     human->isAfterGang = true;
     human->isMan = false;
     human->reset();

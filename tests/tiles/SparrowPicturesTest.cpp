@@ -1,6 +1,3 @@
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -8,6 +5,7 @@
 #include <map>
 #include <string>
 
+#include "eng/Image.h"
 #include "tiles/TableFixture.h"
 
 namespace {
@@ -40,11 +38,8 @@ eng::Size bodySize(const std::string& file) {
 }
 
 void writePng(const std::string& dir, const std::string& file, int w, int h) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-    ASSERT_NE(surface, nullptr);
-    SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 200, 180, 120, 255));
-    ASSERT_EQ(IMG_SavePNG(surface, (dir + "/" + file).c_str()), 0) << IMG_GetError();
-    SDL_FreeSurface(surface);
+    std::string why;
+    ASSERT_TRUE(eng::Image(w, h, 0xFFC8B478).savePNG(dir + "/" + file, &why)) << why;
 }
 
 // A private asset directory with every tile picture at a known size, removed at exit.

@@ -77,7 +77,8 @@ public:
     void performInMainThread(std::function<void()> f);
 
     // One frame: a pending scene change, posted work, timers, actions (each in start order),
-    // drawing through the installed back end, then the autorelease pool is drained. The runtime
+    // drawing through the installed back end when the frame changed (Node::markFrameChanged),
+    // then the autorelease pool is drained. The runtime
     // stops calling it while the animation is stopped.
     void mainLoop(float dt);
     // Hands a touch event (frame coordinates, y up) to the listeners, in design coordinates.

@@ -39,6 +39,9 @@ public:
     // RGBA of one pixel of the last rendered frame (x from the left, y from the bottom).
     struct Pixel { uint8_t r, g, b, a; };
     Pixel pixelAt(int x, int y) const;
+    // Frames the director drew and a window would have presented: one that showed no change
+    // (no look, tree, action, touch) is skipped.
+    unsigned long framesDrawn() const;
 
     const std::string& settingsPath() const { return settingsPath_; }
 

@@ -49,7 +49,11 @@ public:
     void draw(Renderer& renderer, const Affine& transform) override;
 
 private:
-    void markDirty() { dirty_ = true; }
+    // A new value is laid out and rendered again before the next draw.
+    template <typename T>
+    void restyle(T& field, const T& value) {
+        if (change(field, value)) dirty_ = true;
+    }
     void layoutIfNeeded() const;
     TextStyle style() const;
 

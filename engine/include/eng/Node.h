@@ -59,32 +59,35 @@ public:
     virtual void onExit();
 
     // ---- transform ----
-    void setPosition(Vec2 p) { position_ = p; }
-    void setPosition(float x, float y) { position_ = {x, y}; }
+    void setPosition(Vec2 p) { change(position_, p); }
+    void setPosition(float x, float y) { change(position_, Vec2{x, y}); }
     Vec2 getPosition() const { return position_; }
     float getPositionX() const { return position_.x; }
     float getPositionY() const { return position_.y; }
-    void setPositionX(float x) { position_.x = x; }
-    void setPositionY(float y) { position_.y = y; }
-    void setScale(float s) { scaleX_ = scaleY_ = s; }
-    void setScale(float sx, float sy) { scaleX_ = sx; scaleY_ = sy; }
-    void setScaleX(float s) { scaleX_ = s; }
-    void setScaleY(float s) { scaleY_ = s; }
+    void setPositionX(float x) { change(position_.x, x); }
+    void setPositionY(float y) { change(position_.y, y); }
+    void setScale(float s) { setScale(s, s); }
+    void setScale(float sx, float sy) {
+        change(scaleX_, sx);
+        change(scaleY_, sy);
+    }
+    void setScaleX(float s) { change(scaleX_, s); }
+    void setScaleY(float s) { change(scaleY_, s); }
     float getScale() const { return scaleX_; }
     float getScaleX() const { return scaleX_; }
     float getScaleY() const { return scaleY_; }
-    void setRotation(float degrees) { rotation_ = degrees; }
+    void setRotation(float degrees) { change(rotation_, degrees); }
     float getRotation() const { return rotation_; }
     // Normalised (0..1) point of the content that sits at the position and about which the node
     // scales and rotates.
-    void setAnchorPoint(Vec2 p) { anchor_ = p; }
+    void setAnchorPoint(Vec2 p) { change(anchor_, p); }
     Vec2 getAnchorPoint() const { return anchor_; }
     Vec2 getAnchorPointInPoints() const { return {anchor_.x * contentSize_.width, anchor_.y * contentSize_.height}; }
     // When set (layers and scenes), the content's origin sits at the position; the anchor is only
     // the centre of scale and rotation.
-    void setIgnoreAnchorPointForPosition(bool ignore) { ignoreAnchor_ = ignore; }
+    void setIgnoreAnchorPointForPosition(bool ignore) { change(ignoreAnchor_, ignore); }
     bool isIgnoreAnchorPointForPosition() const { return ignoreAnchor_; }
-    virtual void setContentSize(Size s) { contentSize_ = s; }
+    virtual void setContentSize(Size s) { change(contentSize_, s); }
     virtual Size getContentSize() const { return contentSize_; }
     // Content rectangle in the parent's space (axis-aligned bound of the transformed content).
     Rect getBoundingBox() const;
@@ -99,19 +102,19 @@ public:
     Vec2 convertTouchToNodeSpaceAR(const Touch* touch) const;
 
     // ---- look ----
-    void setVisible(bool v) { visible_ = v; }
+    void setVisible(bool v);
     bool isVisible() const { return visible_; }
     // Visible with every ancestor.
     bool isVisibleInTree() const;
-    virtual void setOpacity(uint8_t o) { opacity_ = o; }
+    virtual void setOpacity(uint8_t o) { change(opacity_, o); }
     uint8_t getOpacity() const { return opacity_; }
-    virtual void setColor(Color3B c) { color_ = c; }
+    virtual void setColor(Color3B c) { change(color_, c); }
     Color3B getColor() const { return color_; }
     // When set, this node's opacity/colour multiply into every descendant's drawing, including
     // children added later.
-    void setCascadeOpacityEnabled(bool on) { cascadeOpacity_ = on; }
+    void setCascadeOpacityEnabled(bool on) { change(cascadeOpacity_, on); }
     bool isCascadeOpacityEnabled() const { return cascadeOpacity_; }
-    void setCascadeColorEnabled(bool on) { cascadeColor_ = on; }
+    void setCascadeColorEnabled(bool on) { change(cascadeColor_, on); }
     bool isCascadeColorEnabled() const { return cascadeColor_; }
     // Opacity and colour this node is drawn with, after cascading from its ancestors.
     uint8_t getDisplayedOpacity() const;
@@ -185,8 +188,29 @@ public:
     // beneath them hides nothing, since it may be drawn only in part.
     virtual bool clipsChildren() const { return false; }
 
+    // ---- frame skipping ----
+    // The director draws a frame only when what it shows may have changed: a look property, the
+    // children or their drawing order of a node on screen, an action stepping on such a node, a
+    // touch or a window event. Changes out of sight (hidden, or not in the running scene) count
+    // once they come into sight, which is itself a change.
+    static void markFrameChanged() { frameChanged_ = true; }
+    static bool isFrameChanged() { return frameChanged_; }
+    // In the running scene and visible with every ancestor.
+    bool isOnScreen() const { return running_ && isVisibleInTree(); }
+
 protected:
     Node();
+    void lookChanged() {
+        if (!frameChanged_ && isOnScreen()) frameChanged_ = true;
+    }
+    // Assigns a look property; a new value on screen marks the frame changed. True when it was new.
+    template <typename T>
+    bool change(T& field, const T& value) {
+        if (field == value) return false;
+        field = value;
+        lookChanged();
+        return true;
+    }
 
 private:
     friend class Scene;
@@ -198,6 +222,7 @@ private:
     Runtime& runtime();
     void cleanup();
     void insertSorted(Node* child);
+    static inline bool frameChanged_ = true;  // the first frame is always drawn
 
     Node* parent_ = nullptr;
     std::vector<Node*> children_;  // each holds one reference; kept sorted

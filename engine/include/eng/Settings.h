@@ -44,6 +44,9 @@ public:
     };
     // Another process (a second copy of the game) holds the file: this one saves nothing.
     bool inUseElsewhere() const { return inUseElsewhere_; }
+    // A throw-away store (the quick test game's scratch file): until the next open the values
+    // live in memory only and nothing is written, so no write waits for the disk.
+    void keepInMemory() { writeBlocked_ = true; }
 
 private:
     Settings() = default;

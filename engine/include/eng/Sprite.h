@@ -67,8 +67,8 @@ public:
     // Shows this rectangle of the texture; the content size becomes the rectangle's size.
     void setTextureRect(const Rect& rect);
     const Rect& getTextureRect() const { return rect_; }
-    void setFlippedX(bool f) { flipX_ = f; }
-    void setFlippedY(bool f) { flipY_ = f; }
+    void setFlippedX(bool f) { change(flipX_, f); }
+    void setFlippedY(bool f) { change(flipY_, f); }
 
     void draw(Renderer& renderer, const Affine& transform) override;
 

@@ -10,7 +10,9 @@ public:
     explicit HeadlessBackend(Size frame);
     ~HeadlessBackend() override;
 
-    void drawFrame(Scene*) override {}
+    // Counts the frames a window would have drawn and presented.
+    void drawFrame(Scene*) override { ++framesDrawn_; }
+    unsigned long framesDrawn() const { return framesDrawn_; }
     bool saveFrame(Scene* scene, const std::string& path) override;
     // Draws the scene into the surface now.
     void render(Scene* scene);
@@ -26,6 +28,7 @@ public:
 private:
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
+    unsigned long framesDrawn_ = 0;
 };
 
 }  // namespace eng

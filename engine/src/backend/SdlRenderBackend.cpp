@@ -4,6 +4,7 @@
 
 #include "FileBytes.h"
 #include "eng/Director.h"
+#include "eng/Image.h"
 #include "eng/Log.h"
 #include "eng/Sprite.h"
 
@@ -12,29 +13,6 @@ namespace eng {
 namespace {
 constexpr int kPlaceholderSize = 64;
 constexpr int kPlaceholderSquare = 8;
-
-// A PNG of the surface in memory: written to its file in one go, every failure of the write is
-// seen (SDL's file streams lose the error of a buffered write).
-bool encodePNG(SDL_Surface* surface, std::string& bytes) {
-    SDL_RWops* out = SDL_AllocRW();
-    if (!out) return false;
-    out->hidden.unknown.data1 = &bytes;
-    out->write = [](SDL_RWops* rw, const void* data, size_t size, size_t count) -> size_t {
-        static_cast<std::string*>(rw->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
-        return count;
-    };
-    out->size = [](SDL_RWops* rw) -> Sint64 { return Sint64(static_cast<std::string*>(rw->hidden.unknown.data1)->size()); };
-    out->seek = [](SDL_RWops* rw, Sint64 offset, int whence) -> Sint64 {
-        const Sint64 end = Sint64(static_cast<std::string*>(rw->hidden.unknown.data1)->size());
-        return (whence == RW_SEEK_CUR || whence == RW_SEEK_END) && offset == 0 ? end : -1;  // tell only
-    };
-    out->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
-    out->close = [](SDL_RWops*) { return 0; };
-    const bool ok = IMG_SavePNG_RW(surface, out, 0) == 0;
-    SDL_FreeRW(out);
-    return ok;
-}
-
 }  // namespace
 
 SdlRenderBackend::SdlRenderBackend(Size frame) : frame_(frame) {
@@ -113,19 +91,13 @@ void SdlRenderBackend::drawScene(Scene* scene) {
 bool SdlRenderBackend::writePNG(const std::string& path) {
     if (!canvas_) return false;
     canvas_->flush();
-    const int w = static_cast<int>(frame_.width), h = static_cast<int>(frame_.height);
-    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!shot) return false;
-    std::string png, why;
-    const bool made = SDL_RenderReadPixels(canvas_->renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels,
-                                           shot->pitch) == 0 &&
-                      encodePNG(shot, png);
-    SDL_FreeSurface(shot);
-    if (!made) {
+    Image shot(static_cast<int>(frame_.width), static_cast<int>(frame_.height));
+    std::string why;
+    if (SDL_RenderReadPixels(canvas_->renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, shot.data(), shot.width() * 4) != 0) {
         log("screenshot \"%s\": %s", path.c_str(), SDL_GetError());
         return false;
     }
-    if (!writeWholeFile(path, png, why)) {
+    if (!shot.savePNG(path, &why)) {
         log("screenshot \"%s\": cannot write it (%s)", path.c_str(), why.c_str());
         return false;
     }

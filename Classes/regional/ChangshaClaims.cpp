@@ -6,26 +6,26 @@
 #include "table/Indice.h"
 #include "tiles/PENG.h"
 #include "tiles/Player.h"
+#include "tiles/SeatLayout.h"
 #include "tiles/Sparrow.h"
 
 namespace {
 
-// Slot k (0 to 2) of the claimer's next meld; the human's Changsha melds lie in small tiles.
+// Slot k (0 to 2) of the claimer's next meld: the seat's meld row, the human's laid in small
+// tiles as the top seat's is.
 eng::Vec2 meldSlot(const Player* p, int k, float s) {
-    const eng::Vec2 start = p->getActionStartPoint();
-    const float sx = float(int(start.x)), sy = float(int(start.y));
-    const float m = float(p->chiArray.size() + p->pengArray.size() + p->gangArray.size());
-    switch (p->seat) {
-    case 0: return {sx + 76 * s * k + m * (228 * s + 40 * s), sy};
-    case 1: return {sx, sy + 56 * s * k + m * (168 * s + 40 * s)};
-    case 2: return {sx - 76 * s * k - m * (228 * s + 40 * s), sy};
-    default: return {sx, sy - 56 * s * k - m * (168 * s + 40 * s)};
+    SeatLayout row = SeatLayout::of(p->seat);
+    if (p->seat == 0) {
+        row.meldTileStep = SeatLayout::of(2).meldTileStep;
+        row.meldStep = SeatLayout::of(2).meldStep;
     }
+    const eng::Vec2 start = p->getActionStartPoint();
+    return row.meldTile({float(int(start.x)), float(int(start.y))}, s, p->meldCount(), k);
 }
 
 // A kong's fourth tile lies on its second.
 float kongRise(int seat, float s) {
-    return seat % 2 == 0 ? 40 * s : 32 * s;
+    return SeatLayout::of(seat).kongRise * s;
 }
 
 // Face up, normal size, at the drawing order.

@@ -1,7 +1,6 @@
 // The Changsha turn engine of the base table: the discard, the draw, the step after a draw, the
 // claim scan after a discard, the steps after a claim and the end of a hand. Members of GameDesk
 // (table/GameDesk.h); the Guobiao game never calls them.
-#include <cstdarg>
 #include <cstdio>
 
 #include "regional/ChangshaClaimScan.h"
@@ -10,31 +9,14 @@
 #include "table/GameDesk.h"
 #include "table/Indice.h"
 #include "tiles/Player.h"
+#include "tiles/SeatLayout.h"
 #include "tiles/Sparrow.h"
 
 namespace {
 
-eng::Size frameSize() {
-    return eng::Director::get().getWinSize();
-}
-
-std::string format(const char* pattern, ...) __attribute__((format(printf, 1, 2)));
-std::string format(const char* pattern, ...) {
-    char text[256];
-    va_list args;
-    va_start(args, pattern);
-    std::vsnprintf(text, sizeof text, pattern, args);
-    va_end(args);
-    return text;
-}
-
-int meldCount(const Player* p) {
-    return int(p->chiArray.size() + p->pengArray.size() + p->gangArray.size());
-}
-
 // Where a drawn tile flies: beside the hand of n tiles after m melds.
 eng::Vec2 drawTarget(int seat, float n, float m, float s) {
-    const eng::Size frame = frameSize();
+    const eng::Size frame = eng::Director::get().getWinSize();
     const float W = frame.width, H = frame.height;
     const float column = ((n - 1) * 56 * s + 36 * s) / 2;
     switch (seat) {
@@ -42,33 +24,6 @@ eng::Vec2 drawTarget(int seat, float n, float m, float s) {
     case 1: return {W - 120 * s, float(int(H / 2 + column + 52 * m * s)) + 80 * s};
     case 2: return {float(int(W / 2)) - 76 * n * s / 2 - 80 * s - 40 * m * s, H - 160 * s};
     default: return {120 * s, float(int(H / 2 + column - 52 * m * s)) - 56 * n * s - 80 * s};
-    }
-}
-
-// The n-th discard (from 1) of the seat's pile.
-eng::Vec2 pileSlot(int seat, int n, float s) {
-    const eng::Size frame = frameSize();
-    const float W = frame.width, H = frame.height;
-    const int o = int(40 * s), g = int(76 * s), h = int(136 * s), d = h - o;
-    const int sg = int(100 * s), sh = int(88 * s), p = sh - o;
-    const int half = int(W) / 2;
-    switch (seat) {
-    case 0:
-        if (n <= 10) return {float(half - 5 * g + g / 2 + (n - 1) * g), float(int(H / 2 - o - d))};
-        return {float(half - 6 * g + g / 2 + (n - 11) * g), float(int(H / 2 - o - 2 * d))};
-    case 2:
-        if (n <= 10) return {float(half + 5 * g - g / 2 + (1 - n) * g), float(int(H / 2 + 40 + o + d / 2))};
-        return {float(half + 6 * g - g / 2 + (11 - n) * g), float(int(H / 2 + 40 + o + d / 2 + d))};
-    default: {
-        // The side piles: columns of 5 and 7, then one long column, outward from the middle.
-        const int column = n <= 5 ? 0 : n <= 12 ? 1 : 2;
-        const int first = column == 0 ? 1 : column == 1 ? 6 : 13;
-        const int span = 5 + 2 * column;
-        const int out = (2 * column + 1) * sg / 2;
-        if (seat == 1)
-            return {float(int(W / 2 + 380 * s + 20 * s + out)), float(int(H / 2 - span * p / 2 + sh / 2) + (n - first) * p)};
-        return {float(int(W / 2 - 380 * s - 20 * s - out)), float(int(H / 2 + o + span * p / 2 - sh / 2) - (n - first) * p)};
-    }
     }
 }
 
@@ -138,8 +93,9 @@ std::string GameDesk::changshaVoice(const Player* player, const char* pattern, i
         eng::log("没有第%d号语音", k);
         return "";
     }
-    const std::string file = format(pattern, voicePrefixes[size_t(k)]->getString().c_str(), number);
-    playSound(file.c_str());
+    char file[128];
+    std::snprintf(file, sizeof file, pattern, voicePrefixes[size_t(k)]->getString().c_str(), number);
+    playSound(file);
     return file;
 }
 
@@ -231,7 +187,7 @@ void GameDesk::playerOutSparrow(Player* player, Sparrow* tile) {
     tile->isMid = false;
     tile->update();
     const int n = int(pile.size());
-    const eng::Vec2 target = pileSlot(currentSeat, n, uiScale);
+    const eng::Vec2 target = SeatLayout::of(currentSeat).pileSlot(eng::Director::get().getWinSize(), uiScale, n);
     if (currentSeat == 1)
         for (int i = 0; i < n; ++i) reorderChild(pile[size_t(i)], n - i);
     else if (currentSeat == 3)
@@ -259,7 +215,7 @@ void GameDesk::moSparrow(Player* player, Sparrow* tile) {
     }
     discardLock = false;
     const float s = uiScale;
-    const eng::Vec2 target = drawTarget(player->seat, float(player->hand.size()), float(meldCount(player)), s);
+    const eng::Vec2 target = drawTarget(player->seat, float(player->hand.size()), float(player->meldCount()), s);
     reorderChild(tile, tile->getLocalZOrder() + 100);
     if (fastMode) {
         sendSparrowOrder(tile);

@@ -27,15 +27,16 @@ const ButtonKind kBu{"bu", "bu", nullptr, &GameDesk::btnBuClicked};
 const ButtonKind kHu{"hu", "hu", &ZandrelleDesk::btnHuClicked, &GameDesk::btnHuClicked};
 const ButtonKind kGuo{"guo", "guo", &ZandrelleDesk::btnGuoClicked, &GameDesk::btnGuoClicked};
 
-// Whatever the order of the list: chow, every pung or kong in list order, win, pass.
-std::vector<const ButtonKind*> buttonOrder(const std::vector<std::string>& options) {
+// Whatever the order of the list: chow, every pung or kong in list order, win, pass. A
+// replacement kong gets a button only on a table running the Changsha flow.
+std::vector<const ButtonKind*> buttonOrder(const std::vector<std::string>& options, bool changsha) {
     auto has = [&](const char* option) { return std::find(options.begin(), options.end(), option) != options.end(); };
     std::vector<const ButtonKind*> order;
     if (has("chi")) order.push_back(&kChi);
     for (const std::string& option : options) {
         if (option == "peng") order.push_back(&kPeng);
         if (option == "gang") order.push_back(&kGang);
-        if (option == "bu") order.push_back(&kBu);
+        if (option == "bu" && changsha) order.push_back(&kBu);
     }
     if (has("hu")) order.push_back(&kHu);
     if (has("guo")) order.push_back(&kGuo);
@@ -75,7 +76,8 @@ void ActionPanel::loadBtns(std::vector<std::string> list, Sparrow* tile) {
     const std::string suffix = chinesePictures_ ? ".png" : "_en.png";
     const int halfWidth = static_cast<int>(frame.width) / 2;
     std::vector<eng::MenuItem*> items;
-    for (const ButtonKind* kind : buttonOrder(options)) {
+    const ZandrelleDesk* table = ZandrelleDesk::tableOf(this);
+    for (const ButtonKind* kind : buttonOrder(options, table && table->changshaFlow)) {
         const std::string name = std::string("btn_") + kind->picture;
         eng::MenuItemImage* button = eng::MenuItemImage::create(name + suffix, name + "_on" + suffix, [this, kind](eng::Ref* sender) {
             ZandrelleDesk* desk = ZandrelleDesk::tableOf(this);

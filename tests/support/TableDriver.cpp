@@ -58,11 +58,7 @@ std::string optionOf(const eng::MenuItemImage* button) {
 TableDriver::TableDriver(HeadlessTable& t) : table(t) {
     table.app.gameKind = 4;
     coinTotal_ = balances().total;
-    table.desk->changshaStepObserver = [this](const char* step) { changshaSteps_.push_back(step); };
-}
-
-TableDriver::~TableDriver() {
-    table.desk->changshaStepObserver = nullptr;
+    table.desk->changshaStepObserver = [steps = changshaSteps_](const char* step) { steps->push_back(step); };
 }
 
 bool TableDriver::changshaHandOver() const {

@@ -4,6 +4,7 @@
 // of the claim bar's buttons. After every frame it checks the table's invariants and keeps the
 // first failures it sees.
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -46,7 +47,6 @@ public:
     };
 
     explicit TableDriver(HeadlessTable& table);
-    ~TableDriver();
 
     Policy policy;
     // Frame length of the virtual clock.
@@ -76,7 +76,7 @@ public:
     bool claimBarReady() const;
 
     // The Changsha steps the table ran, in order (none while it plays Guobiao).
-    const std::vector<const char*>& changshaSteps() const { return changshaSteps_; }
+    const std::vector<const char*>& changshaSteps() const { return *changshaSteps_; }
     // The Changsha hand has stopped: a seat won or the wall ran out, and no step is pending.
     bool changshaHandOver() const;
 
@@ -98,7 +98,8 @@ private:
     void waitForSearch();
 
     std::vector<std::string> failures_;
-    std::vector<const char*> changshaSteps_;
+    // Shared with the table's observer, which may outlive the driver.
+    std::shared_ptr<std::vector<const char*>> changshaSteps_ = std::make_shared<std::vector<const char*>>();
     long long coinTotal_ = 0;
     double clock_ = 0;
     double lastHumanMove_ = -1;

@@ -60,6 +60,21 @@ protected:
         const auto& steps = driver.changshaSteps();
         return std::any_of(steps.begin(), steps.end(), [step](const char* s) { return std::string(s) == step; });
     }
+    // Seat 3 deals holding a 5p and discards it at once; the human (seat 0) is first to be
+    // offered it, and next to chow it.
+    void seatThreeDiscardsFivePip(const char* humanHand, TableDriver::Stack stack) {
+        stack.hands[0] = humanHand;
+        stack.hands[3] = "5p 19m 19s 19p 28m 37s 4p 5s";
+        stack.dealerDrawn = "6m";
+        discardFromDealer(3, stack, "5p");
+    }
+    // Seat 2 deals holding a 5p.
+    static TableDriver::Stack seatTwoDeals() {
+        TableDriver::Stack stack;
+        stack.hands[2] = "5p 19m 19s 19p 28m 37s 4p 5s";
+        stack.dealerDrawn = "6m";
+        return stack;
+    }
     // Seat `discarder` deals and discards the stacked tile at once.
     void discardFromDealer(int discarder, TableDriver::Stack stack, const char* tile) {
         desk->dealerSeat = discarder;
@@ -133,11 +148,8 @@ TEST_F(ChangshaFlow, ChangshaKongOnTheOwnTurnIsRobbedBeforeTheReplacementDraw) {
 TEST_F(ChangshaFlow, ChangshaKongOnADiscardOpensNoRobbingWindow) {
     answer = "gang";
     TableDriver::Stack stack;
-    stack.hands[0] = "555p 123m 456m 789s 8s";
-    stack.hands[3] = "5p 19m 19s 19p 28m 37s 4p 5s";
-    stack.dealerDrawn = "6m";
     stack.tail = "9s";
-    discardFromDealer(3, stack, "5p");
+    seatThreeDiscardsFivePip("555p 123m 456m 789s 8s", stack);
     Sparrow* discard = desk->lastOutSparrow;
     // Up to the replacement tile's arrival (the human would discard next).
     driver.runUntil([this] { return seat(0)->drawnSparrow != nullptr; }, 10);
@@ -157,11 +169,7 @@ TEST_F(ChangshaFlow, ChangshaKongOnADiscardOpensNoRobbingWindow) {
 
 TEST_F(ChangshaFlow, ChangshaReplacementKongOnADiscardTakesTheTileOutOfThePile) {
     answer = "bu";
-    TableDriver::Stack stack;
-    stack.hands[0] = "555p 19m 19s 13p 79m 2s 4s";  // not ready once the 5p are gone
-    stack.hands[3] = "5p 19m 19s 19p 28m 37s 4p 5s";
-    stack.dealerDrawn = "6m";
-    discardFromDealer(3, stack, "5p");
+    seatThreeDiscardsFivePip("555p 19m 19s 13p 79m 2s 4s", {});  // not ready once the 5p are gone
     Sparrow* discard = desk->lastOutSparrow;
     driver.runUntil([this] { return seat(0)->drawnSparrow != nullptr; }, 10);
     ASSERT_FALSE(offers.empty());
@@ -178,11 +186,7 @@ TEST_F(ChangshaFlow, ChangshaReplacementKongOnADiscardTakesTheTileOutOfThePile) 
 }
 
 TEST_F(ChangshaFlow, ChangshaClaimBarListsTheOptionsInOrderWithGuoLast) {
-    TableDriver::Stack stack;
-    stack.hands[0] = "22s 123m 456m 789m 46p";  // wins on 5p, chows it too
-    stack.hands[3] = "5p 19m 19s 19p 28m 37s 4p 5s";
-    stack.dealerDrawn = "6m";
-    discardFromDealer(3, stack, "5p");
+    seatThreeDiscardsFivePip("22s 123m 456m 789m 46p", {});  // wins on 5p, chows it too
     settle();
     ASSERT_FALSE(offers.empty());
     EXPECT_EQ(desk->actionPanel->options, (std::vector<std::string>{"hu", "chi", "guo"}));
@@ -193,11 +197,8 @@ TEST_F(ChangshaFlow, ChangshaClaimBarListsTheOptionsInOrderWithGuoLast) {
 TEST_F(ChangshaFlow, ChangshaPassLetsAComputerSeatClaimAfterTheHuman) {
     answer = "guo";
     TableDriver::Stack stack;
-    stack.hands[0] = "22s 123m 456m 789m 46p";
     stack.hands[1] = "88m 123s 456s 789s 46p";  // wins on 5p too, later in the scan
-    stack.hands[3] = "5p 19m 19s 19p 28m 37s 4p 5s";
-    stack.dealerDrawn = "6m";
-    discardFromDealer(3, stack, "5p");
+    seatThreeDiscardsFivePip("22s 123m 456m 789m 46p", stack);
     settle();
     ASSERT_EQ(offers.size(), 1u);
     EXPECT_EQ(offers.front().front(), "chi");
@@ -210,11 +211,8 @@ TEST_F(ChangshaFlow, ChangshaPassLetsAComputerSeatClaimAfterTheHuman) {
 TEST_F(ChangshaFlow, ChangshaPassWithNobodyElseMovesPlayOn) {
     answer = "guo";
     TableDriver::Stack stack;
-    stack.hands[0] = "22s 123m 456m 789m 46p";
-    stack.hands[3] = "5p 19m 19s 19p 28m 37s 4p 5s";
-    stack.dealerDrawn = "6m";
     stack.head = "9m";
-    discardFromDealer(3, stack, "5p");
+    seatThreeDiscardsFivePip("22s 123m 456m 789m 46p", stack);
     driver.runUntil([this] { return seat(0)->drawnSparrow != nullptr; }, 10);
     EXPECT_EQ(desk->currentSeat, 0);
     ASSERT_NE(seat(0)->drawnSparrow, nullptr);
@@ -222,11 +220,7 @@ TEST_F(ChangshaFlow, ChangshaPassWithNobodyElseMovesPlayOn) {
 }
 
 TEST_F(ChangshaFlow, ChangshaChowChooserTakesTheOptionPressed) {
-    TableDriver::Stack stack;
-    stack.hands[0] = "34p 67p 19m 19s 28m 37s 5s";
-    stack.hands[3] = "5p 19m 19s 19p 28m 37s 4p 5s";
-    stack.dealerDrawn = "6m";
-    discardFromDealer(3, stack, "5p");
+    seatThreeDiscardsFivePip("34p 67p 19m 19s 28m 37s 5s", {});
     settle();
     ASSERT_TRUE(driver.pressClaim("chi"));
     // Plain frames: the driver would press the chooser's first option itself.
@@ -261,18 +255,13 @@ TEST_F(ChangshaFlow, ChangshaLockedSeatDiscardsItsDrawAutomatically) {
 }
 
 TEST_F(ChangshaFlow, ChangshaLastTileIsWonAtOnceOrEndsTheHandDrawn) {
-    TableDriver::Stack stack;
-    stack.hands[0] = "22s 123m 456m 789m 46p";
-    stack.hands[3] = "5p 19m 19s 19p 28m 37s 4p 5s";
-    stack.dealerDrawn = "6m";
-    discardFromDealer(3, stack, "5p");
+    seatThreeDiscardsFivePip("22s 123m 456m 789m 46p", {});
     desk->remainCount = 0;  // as though that was the wall's last tile (plain frames from here)
     table.headless.advance(1.0f);
     EXPECT_TRUE(seat(0)->hasHu) << "the human wins without a button";
     EXPECT_TRUE(offers.empty());
 
-    stack.hands[0] = "19m 19s 19p 28m 37s 46p 5m";
-    discardFromDealer(3, stack, "5p");
+    seatThreeDiscardsFivePip("19m 19s 19p 28m 37s 46p 5m", {});
     desk->remainCount = 0;
     table.headless.advance(1.0f);
     EXPECT_EQ(desk->dealerSeat, -1) << "the drawn end";
@@ -323,14 +312,14 @@ TEST_F(ChangshaFlow, ChangshaDiscardOfNoTileChangesNothing) {
 
 TEST_F(ChangshaFlow, ChangshaVoicesNeedTheSeatsPrefix) {
     desk->dealerSeat = 2;
-    changsha.dealHand({{"", "", "5p 19m 19s 19p 28m 37s 4p 5s", ""}, "6m", "", ""});
+    changsha.dealHand(seatTwoDeals());
     eng::clearLogJournal();
     eng::Sound::get().clearJournal();
     desk->GameDesk::playerOutSparrow(seat(2), held(2, "5p"));
     EXPECT_TRUE(eng::logJournalContains("没有第2号语音")) << "no prefix: no voice";
     EXPECT_EQ(desk->outSparrows[2].size(), 1u) << "the discard itself goes on";
 
-    changsha.dealHand({{"", "", "5p 19m 19s 19p 28m 37s 4p 5s", ""}, "6m", "", ""});
+    changsha.dealHand(seatTwoDeals());
     for (const char* prefix : {"v0", "v1", "v2", "v3"}) desk->voicePrefixes.pushBack(eng::RefString::create(prefix));
     eng::Sound::get().clearJournal();
     desk->GameDesk::playerOutSparrow(seat(2), held(2, "5p"));
@@ -340,11 +329,7 @@ TEST_F(ChangshaFlow, ChangshaVoicesNeedTheSeatsPrefix) {
 }
 
 TEST_F(ChangshaFlow, ChangshaChowAfterTheHandStoppedChangesNothing) {
-    TableDriver::Stack stack;
-    stack.hands[0] = "34p 67p 19m 19s 28m 37s 5s";
-    stack.hands[3] = "5p 19m 19s 19p 28m 37s 4p 5s";
-    stack.dealerDrawn = "6m";
-    discardFromDealer(3, stack, "5p");
+    seatThreeDiscardsFivePip("34p 67p 19m 19s 28m 37s 5s", {});
     Sparrow* discard = desk->lastOutSparrow;
     desk->gameFinish();
     desk->outSparrows[3].pushBack(discard);  // as it lay before the reset

@@ -17,7 +17,7 @@ TEST(ChangshaHandFlow, TwoHundredSeededHandsKeepEveryInvariant) {
     ZandrelleDesk* desk = table.desk;
     desk->fastMode = true;
     eng::seedRandom(22);
-    int won = 0, drawn = 0, kongs = 0, robbed = 0;
+    int won = 0, drawn = 0, kongs = 0;
     for (int hand = 0; hand < 200 && driver.failures().empty(); ++hand) {
         changsha.startHand();
         const TableDriver::HandResult r = driver.playHand(600);
@@ -25,7 +25,6 @@ TEST(ChangshaHandFlow, TwoHundredSeededHandsKeepEveryInvariant) {
         won += !r.drawn;
         drawn += r.drawn;
         for (const CNPlayer* p : desk->players) kongs += int(p->gangArray.size());
-        robbed += !r.drawn && desk->winTile && desk->winTile == desk->robGangSparrow;
     }
     for (const std::string& f : driver.failures()) ADD_FAILURE() << f;
     EXPECT_GT(won, 0);
@@ -33,7 +32,7 @@ TEST(ChangshaHandFlow, TwoHundredSeededHandsKeepEveryInvariant) {
     EXPECT_GT(kongs, 0);
     RecordProperty("won", won);
     RecordProperty("drawn", drawn);
-    std::printf("won %d drawn %d kongs %d robbed %d\n", won, drawn, kongs, robbed);
+    RecordProperty("kongs", kongs);
 }
 
 }  // namespace

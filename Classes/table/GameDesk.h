@@ -97,7 +97,8 @@ public:
     void btnGuoClicked(eng::Ref* sender);
     void btnSelectChi(eng::Ref* sender);
     void btnSoundClicked(eng::Ref* sender);
-    // The claim bar, the chow chooser and the human's touches answer to the Changsha handlers.
+    // The claim bar and the chow chooser answer to the Changsha handlers above (the human's
+    // touches reach playerOutSparrow through the seat host the fixture gives the players).
     bool changshaFlow = false;
     // Told the name of every Changsha step as it starts; tests keep the journal.
     std::function<void(const char* step)> changshaStepObserver;

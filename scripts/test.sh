@@ -10,3 +10,8 @@ ctest --test-dir build/asan --output-on-failure -j"$jobs"
 cmake --preset tsan >/dev/null
 cmake --build build/tsan -j"$jobs"
 ctest --test-dir build/tsan --output-on-failure -j"$jobs" -R 'Thread|Scenario|HandFlow'
+# Every benchmark of the Release build, briefly: each checksum against its literal twin's and against
+# bench/checksums.txt.
+cmake --preset release >/dev/null
+cmake --build build/release -j"$jobs"
+bench/check.sh build/release

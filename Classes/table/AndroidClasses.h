@@ -7,6 +7,8 @@ namespace android {
 
 // "RecordGame" and "showAd", called after every hand.
 inline constexpr const char* kGameActivity = "com/orvelkin/mahjong/AppActivity";
+// "showAd" of the advert helper, which no path calls (GameDesk::loadAndroidAd).
+inline constexpr const char* kAdHelper = "com/orvelkin/mahjong/ShowAdHelper";
 // "showInterstitialStatic" and "closeInterstitial" of the advert bridge.
 inline constexpr const char* kAdvertActivity = "com/quelmarsh/veskaroon/AppActivity";
 

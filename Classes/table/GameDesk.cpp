@@ -406,6 +406,8 @@ void GameDesk::sendMoSparrowToPlayer(eng::Node* tile, Player* player) {
 }
 
 int GameDesk::getDeskNextIndex() {
+    if (host && host->ruleSet() == GAME_SICHUAN)
+        return Wall::sichuanHead(breakSeat, leftDie->value + 1, rightDie->value - 5, drawPointer, backDrawCount);
     return deskIndex.takeHead();
 }
 
@@ -532,3 +534,51 @@ void GameDesk::btnAgainClicked(eng::Ref* sender) {
     if (seatCoins(0) > 0) desk->gameBegin();
     else desk->checkMoney();
 }
+
+// ---------------------------------------------------------------- members no path takes
+
+void GameDesk::menuRulesBtnCallback(eng::Ref* sender) {}
+
+void GameDesk::menuSettingBtnCallback(eng::Ref* sender) {}
+
+void GameDesk::menuCloseBtnCallback(eng::Ref* sender) {
+    if (!menuLayer) return;
+    removeChild(menuLayer, true);
+    menuLayer = nullptr;
+}
+
+void GameDesk::menuShopBtnCallback(eng::Ref* sender) {
+    playSound("ogg/click.ogg");
+    pauseActionsAndTimers();
+}
+
+void GameDesk::sendTiaoSparrowUpdate(float elapsed) {
+    if (gameStopped) return;
+    const eng::Size frame = frameSize();
+    const float W = frame.width, H = frame.height;
+    // Unscaled offsets from the table's edges.
+    const eng::Vec2 targets[4] = {{W / 2, 50}, {W - 50, H / 2}, {W / 2, H - 50}, {50, H / 2}};
+    const eng::Vec2 target = targets[currentSeat & 3];
+    const int head = getDeskNextIndex();
+    if (!wallTile(head)) return;
+    dealTile(head, target);
+    if (currentSeat == dealerSeat) {
+        const int jump = getDeskTiaoIndex();
+        if (!wallTile(jump)) return;
+        dealTile(jump, target);
+        tiaoTaken = true;
+    }
+    drawPointer = Wall::advance(drawPointer, 1);
+    currentSeat = (currentSeat + 1) % 4;
+}
+
+void GameDesk::loadAndroidAd() {
+    eng::bridge::StaticMethodInfo info;
+    const bool found = eng::bridge::getStaticMethodInfo(info, android::kAdHelper, "showAd", "()V");
+    eng::log("getStaticMethod,%i", found ? 1 : 0);
+    if (found) eng::bridge::callStaticVoidMethod(info);
+}
+
+void GameDesk::showBannerCallback() {}
+
+void GameDesk::closeBannerCallback() {}

@@ -136,6 +136,26 @@ public:
     // The base again button (its menu is replaced by the Guobiao table's before it shows).
     void btnAgainClicked(eng::Ref* sender);
 
+    // ---- members no path of this game takes: the regional rule sets', the shop's, spares ----
+    // The Changsha wins with the dealt hands: the kinds found go to huKinds, the seat that holds
+    // them becomes the dealer (regional/ChangshaStartWins.cpp).
+    bool checkWin();
+    void menuRulesBtnCallback(eng::Ref* sender);
+    void menuSettingBtnCallback(eng::Ref* sender);
+    // Removes menuLayer, which nothing sets.
+    void menuCloseBtnCallback(eng::Ref* sender);
+    // A click, then the table waits: its actions and timers pause.
+    void menuShopBtnCallback(eng::Ref* sender);
+    // One step of a one-tile deal, shaped as a scheduled callback: the head tile (and for the
+    // dealer the jump tile) to the seat dealt to, then the next seat.
+    void sendTiaoSparrowUpdate(float elapsed);
+    int* getScore() { return roundScores; }
+    int* getPlayerSocre() { return playerScores; }
+    // The advert helper's "showAd", when the Android side has it.
+    void loadAndroidAd();
+    void showBannerCallback();
+    void closeBannerCallback();
+
     // An effect through the host; none without one.
     void playSound(const char* file) const;
     // The application, handed down by the scene that holds the table; null for a table off the

@@ -24,6 +24,14 @@ int Wall::advance(int position, int n) {
     return (position + n) % kPositions;
 }
 
+int Wall::sichuanHead(int breakSeat, int leftFace, int rightFace, int drawPointer, int backDrawCount) {
+    static const int kTailBase[4] = {102, 68, 34, 0};
+    int t = 2 * std::min(leftFace, rightFace) + kTailBase[breakSeat & 3] - 1 - drawPointer;
+    if (t < 0) t += kPositions;
+    if (backDrawCount == t && t % 2 == 1) return (drawPointer + kPositions + 1) % kPositions;
+    return drawPointer % kPositions;
+}
+
 Wall::Wall() {
     clear();
 }

@@ -22,6 +22,11 @@ public:
     static int breakPosition(int breakSeat, int leftFace, int rightFace);
     // A wall position n further on, past 143 round to 0.
     static int advance(int position, int n);
+    // The head draw under the Sichuan rules, computed without taking an entry (the flow moves the
+    // pointer on by one after each draw). With t = 2 * the smaller face + 102, 68, 34 or 0 for the
+    // broken wall before seat 0 to 3, - 1 - the pointer, brought into 0..143: the position after
+    // the pointer when t is odd and the replacement draws so far number t, else the pointer's own.
+    static int sichuanHead(int breakSeat, int leftFace, int rightFace, int drawPointer, int backDrawCount);
 
     // Every entry taken: the state before the break.
     Wall();

@@ -830,7 +830,7 @@ void ZandrelleDesk::afterGang(eng::Node* sender) {
 eng::Vec2 ZandrelleDesk::meldSlot(const Player* player, int k) const {
     const eng::Vec2 start = player->getActionStartPoint();
     const eng::Vec2 whole{float(int(start.x)), float(int(start.y))};
-    return SeatLayout::of(player->seat).meldTile(whole, uiScale, player->meldCount(), k);
+    return SeatLayout::of(player->seat).meldTile(frameSize(), uiScale, whole, player->meldCount(), k);
 }
 
 eng::Vec2 ZandrelleDesk::kongFourthSlot(const Player* player) const {
@@ -1355,4 +1355,41 @@ void ZandrelleDesk::showGameResult() {
 
 void ZandrelleDesk::closeGameResult() {
     shutBanner(gameResultBack, gameResultLabel);
+}
+
+// ---------------------------------------------------------------- steps and stubs no path takes
+
+void ZandrelleDesk::continueGame() {
+    if (!keepTurn) currentSeat = (currentSeat + 1) % 4;
+    if (remainCount > 0) {
+        moSparrow(players[size_t(currentSeat)], wallTile(getDeskNextIndex()));
+        return;
+    }
+    liuJu = true;
+    gameOver();
+}
+
+void ZandrelleDesk::afterBu(eng::Node* sender) {}
+
+int ZandrelleDesk::getFan(int seat, bool withFlowers) {
+    if (seat < 0 || seat >= int(players.size())) return 0;
+    const CNPlayer* player = players[size_t(seat)];
+    return player->totalFan + (withFlowers ? player->huaCount : 0);
+}
+
+int ZandrelleDesk::getSparrowCountOnDesk(int code) {
+    int n = 0;
+    const auto count = [&](const Sparrow* tile) { n += tile && tile->code == code && tile->state != COVER; };
+    for (const auto& pile : outSparrows)
+        for (const Sparrow* tile : pile) count(tile);
+    for (const Player* player : players) {
+        for (const CHI* chow : player->chiArray)
+            for (const Sparrow* tile : {chow->first, chow->second, chow->third}) count(tile);
+        for (const PENG* pung : player->pengArray)
+            for (const Sparrow* tile : {pung->first, pung->second, pung->third}) count(tile);
+        // A concealed kong's first three lie face down.
+        for (const GANG* kong : player->gangArray)
+            for (const Sparrow* tile : {kong->first, kong->second, kong->third, kong->fourth}) count(tile);
+    }
+    return n;
 }

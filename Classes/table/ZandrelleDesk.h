@@ -115,6 +115,18 @@ public:
     void showGameResult();
     void closeGameResult();
 
+    // ---- steps and stubs no path of this game takes ----
+    // Play moves to the next seat (unless keepTurn), which draws from the head; with the wall
+    // empty the hand ends drawn.
+    void continueGame();
+    void afterBu(eng::Node* sender);
+    // The seat's pattern total, with a point per flower when asked; 0 for no seat.
+    int getFan(int seat, bool withFlowers);
+    // Tiles of the code lying face up on the table: the discard piles and the open melds.
+    int getSparrowCountOnDesk(int code);
+
+    eng::RefVector<OutTips> spareTips;  // never filled
+    int huSeat = 0;                     // nothing writes it
     int fangPaoSeat = 0;
     int startFan = 0;
     bool liuJu = false;

@@ -502,7 +502,7 @@ void Player::adjustActions() {
         for (int t = 0; t < 4; ++t) {
             if (!tiles[t]) continue;
             tiles[t]->stopAllActions();
-            eng::Vec2 p = layout.meldTile(start, uiScale, j, t < 3 ? t : 1);
+            eng::Vec2 p = layout.meldTile(frameSize(), uiScale, start, j, t < 3 ? t : 1);
             if (t == 3) p.y += layout.kongRise * uiScale;
             tiles[t]->setPosition(p);
             reorderChild(tiles[t], meldZOrder(t, kong));

@@ -1,38 +1,42 @@
 #include "tiles/SeatLayout.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr float kDesignWidth = 2208.0f;
+// How far apart "just clear" keeps two pieces, design units.
+constexpr float kClearance = 4;
 
 using Anchor = SeatLayout::Anchor;
 
 // Seats 0 to 3: bottom, right, top, left.
 const SeatLayout kSeats[4] = {
     {
-        {1, 0}, {0, 1},
+        {1, 0}, {0, 1}, {135, 240}, {104, 184},
         {{0, 0}, {220, 192}, {}}, {{0, 0}, {220, 220}, {}}, 135, 405, false, 0, 200, 0, 150,
         -1, 30, false, 200, 200, 240, 260, 60,
-        104, 352, 40, {200, 200, 200, 200}, {201, 202, 203, 204}, {215, 215, 215}, {215, 215, 215, 216}, 215,
+        104, 352, 40, false, {200, 200, 200, 200}, {201, 202, 203, 204}, {215, 215, 215}, {215, 215, 215, 216}, 215,
         {{10, 12, 0}, false, 0, 0, 1, 2, 0, false},
         {{0.5f, 0}, {0, 300}, {}}, {{0.5f, 0}, {0, 200}, {}}, {{0.5f, 0}, {0, 450}, {}},
         {{0.5f, 0}, {0, 40}, {}}, {{0.5f, 0}, {0, 40}, {}}, {{0.5f, 0}, {100, 40}, {}},
         {{0.5f, 0}, {180, 48}, {}}, {{0.5f, 0}, {240, 48}, {}}, {{0.5f, 0}, {-48, 48}, {}}, 2,
     },
     {
-        {0, 1}, {-1, 0},
+        {0, 1}, {-1, 0}, {60, 112}, {100, 88},
         {{1, 0.5f}, {-150, -433}, {}}, {{1, 0.5f}, {-130, 0}, {}}, 56, 90, true, 18, 14, -1, 14,
         1, 80, true, 0, 14, 152, 172, 10,
-        56, 208, 32, {17, 16, 15, 18}, {17, 16, 15, 18}, {33, 32, 100}, {33, 32, 31, 34}, 100,
+        56, 208, 32, true, {17, 16, 15, 18}, {17, 16, 15, 18}, {33, 32, 100}, {33, 32, 31, 34}, 100,
         {{5, 7, 9}, false, 0, 400, 0, 1, 0, true},
         {{1, 0.5f}, {-300, 0}, {}}, {{1, 0.5f}, {-300, 0}, {}}, {{1, 0.5f}, {-600, 0}, {}},
         {{1, 0.5f}, {-40, 0}, {}}, {{1, 0.5f}, {-40, 0}, {}}, {{1, 0.5f}, {-40, -100}, {}},
         {{1, 0.5f}, {-40, -180}, {}}, {{1, 0.5f}, {-40, -240}, {}}, {{1, 0.5f}, {-88, 0}, {}}, 2,
     },
     {
-        {-1, 0}, {0, -1},
-        {{0.5f, 1}, {692, -118}, {}}, {{0.5f, 1}, {0, -168}, {}}, 76, 105, true, 0, 0, 0, 0,
+        {-1, 0}, {0, -1}, {76, 136}, {76, 136},
+        {{0.5f, 1}, {692, -152}, {}}, {{0.5f, 1}, {0, -168}, {}}, 76, 105, true, 0, 0, 0, 0,
         1, 118, false, 0, 0, 136, 156, 68,
-        76, 268, 40, {0, 0, 0, 0}, {1, 2, 3, 4}, {15, 15, 100}, {30, 30, 30, 31}, 100,
+        76, 268, 40, false, {0, 0, 0, 0}, {1, 2, 3, 4}, {15, 15, 100}, {30, 30, 30, 31}, 100,
         // The top pile's first row keeps 40 unscaled units from the middle line.
         {{10, 12, 0}, false, 40, 0, 1, 1, 100, true},
         {{0.5f, 1}, {0, -300}, {}}, {{0.5f, 1}, {0, -200}, {}}, {{0.5f, 1}, {0, -450}, {}},
@@ -40,10 +44,10 @@ const SeatLayout kSeats[4] = {
         {{0.5f, 1}, {180, -40}, {}}, {{0.5f, 1}, {240, -40}, {}}, {{0.5f, 1}, {-48, -48}, {}}, 2,
     },
     {
-        {0, -1}, {1, 0},
+        {0, -1}, {1, 0}, {60, 112}, {100, 88},
         {{0, 0.5f}, {150, 442}, {}}, {{0, 0.5f}, {130, 0}, {}}, 56, 90, true, 36, 12, 1, 12,
         -1, 80, true, 26, 26, 152, 172, 10,
-        56, 208, 32, {1, 2, 3, 4}, {1, 2, 3, 4}, {31, 32, 100}, {31, 32, 33, 34}, 100,
+        56, 208, 32, false, {1, 2, 3, 4}, {1, 2, 3, 4}, {31, 32, 100}, {31, 32, 33, 34}, 100,
         {{5, 7, 9}, true, 0, 400, 0, 1, 0, false},
         {{0, 0.5f}, {300, 0}, {}}, {{0, 0.5f}, {300, 0}, {}}, {{0, 0.5f}, {600, 0}, {}},
         // The left dealer's marker stands 20 unscaled units from the edge.
@@ -112,8 +116,18 @@ eng::Vec2 SeatLayout::dealSlot(eng::Size frame, float s, int n) const {
     return centred ? handLine.at(frame, s) : handSlot(frame, s, n, 0, n);
 }
 
-eng::Vec2 SeatLayout::meldTile(eng::Vec2 start, float s, int j, int t) const {
-    return start + along * ((float(j) * meldStep + float(t) * meldTileStep) * s);
+eng::Vec2 SeatLayout::meldTile(eng::Size frame, float s, eng::Vec2 start, int j, int t) const {
+    eng::Vec2 p = start + along * ((float(j) * meldStep + float(t) * meldTileStep) * s);
+    if (j == 0 && firstMeldClearsHuman) {
+        // The human's row ends with the drawn tile wherever its melds are.
+        const SeatLayout& human = of(0);
+        const float right = human.drawnSlot(frame, s, 13, 0).x + human.handTileSize.width / 2 * s;
+        const float top = human.handLine.at(frame, s).y + human.handTileSize.height / 2 * s;
+        const float bottom = start.y - meldTileSize.height / 2 * s;
+        const float left = start.x - meldTileSize.width / 2 * s;
+        if (bottom < top + kClearance * s) p.x += std::max(0.0f, right + kClearance * s - left);
+    }
+    return p;
 }
 
 eng::Vec2 SeatLayout::pileSlot(eng::Size frame, float s, int n) const {

@@ -41,9 +41,13 @@ struct SeatLayout {
 
     eng::Vec2 along;         // row direction: right, up, left, down
     eng::Vec2 inward;        // from the seat's edge towards the middle
+    eng::Size handTileSize;  // the pictures of a standing hand tile and a meld tile, design units
+    eng::Size meldTileSize;
 
     // ---- the hand ----
-    Anchor meldStart;        // the meld row's start point S (Player::getActionStartPoint)
+    // The meld row's start point S (Player::getActionStartPoint). The top seat's lies 34 units
+    // lower than H - 118, so that a third meld keeps clear of its wind marker and flowers.
+    Anchor meldStart;
     Anchor handLine;         // the middle of a centred hand, or the start of the human's
     float tileStep;          // one hand tile
     float meldPush;          // how far each meld pushes the hand
@@ -67,6 +71,9 @@ struct SeatLayout {
     float meldTileStep;      // one meld tile
     float meldStep;          // one meld: three tiles and a gap
     float kongRise;          // a kong's fourth tile lies on its second, raised by this
+    // The first meld moves right, just clear of the human's drawn tile, where it would lie under
+    // it (the right seat, on frames wider than about 4:3).
+    bool firstMeldClearsHuman;
     int meldZ[4];            // z-orders of a chow's or pung's tiles (the fourth unused)
     int kongZ[4];            // z-orders of a kong's tiles
     int claimZ[3];           // while a chow or pung flies in: the two hand tiles, the claimed tile
@@ -103,7 +110,7 @@ struct SeatLayout {
     // Where a dealt tile flies when the hand holds n tiles.
     eng::Vec2 dealSlot(eng::Size frame, float s, int n) const;
     // Tile t (0 to 2) of meld j, from the start point S.
-    eng::Vec2 meldTile(eng::Vec2 start, float s, int j, int t) const;
+    eng::Vec2 meldTile(eng::Size frame, float s, eng::Vec2 start, int j, int t) const;
     // The n-th discard (from 1) of the pile.
     eng::Vec2 pileSlot(eng::Size frame, float s, int n) const;
 };

@@ -2,24 +2,18 @@
 // transforms, labels with outline, colour layers, cascaded opacity, clipping, placeholders.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <atomic>
-#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <regex>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "eng/Engine.h"
 #include "eng/Headless.h"
 #include "eng/Renderer.h"
 #include "render/TestPictures.h"
+#include "support/UnwrittenFifo.h"
 
 using namespace eng;
 
@@ -273,30 +267,19 @@ TEST_F(SceneRender, MissingPictureGivesAPlaceholderAndOneLogLine) {
 }
 
 // A FIFO, a folder or a device where a picture should be is never read as one: a FIFO nobody
-// writes to would hold up the start for ever. A watchdog frees a blocked open after a while, so
-// that a fault fails the test rather than hanging it.
+// writes to would hold up the start for ever.
 TEST_F(SceneRender, SomethingOtherThanAFileGivesAPlaceholderAtOnce) {
-    ASSERT_EQ(::mkfifo(assets.file("fifo.png").c_str(), 0644), 0);
+    const UnwrittenFifo fifo(assets.file("fifo.png"));
+    ASSERT_TRUE(fifo.made());
     std::filesystem::create_directory(assets.file("folder.png"));
     std::filesystem::create_symlink("/dev/zero", assets.file("device.png"));
-    std::atomic<bool> done{false};
-    std::thread watchdog([&] {
-        for (int i = 0; i < 100 && !done; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        if (done) return;
-        const int fd = ::open(assets.file("fifo.png").c_str(), O_WRONLY | O_NONBLOCK);
-        if (fd >= 0) ::close(fd);
-    });
-    const auto start = std::chrono::steady_clock::now();
     for (const char* file : {"fifo.png", "folder.png", "device.png"}) {
         SCOPED_TRACE(file);
         Sprite* sprite = Sprite::create(file);
         ASSERT_NE(sprite, nullptr);
         EXPECT_TRUE(sprite->getTexture()->isPlaceholder());
     }
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    done = true;
-    watchdog.join();
-    EXPECT_LT(seconds, 2.0) << "a picture's open waited for a writer";
+    EXPECT_FALSE(fifo.heldAReader()) << "a picture's open waited for a writer";
 }
 
 TEST_F(SceneRender, SetTextureKeepsTheTextureRectangle) {

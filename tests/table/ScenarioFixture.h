@@ -12,6 +12,7 @@
 #include "support/HandParse.h"
 #include "support/TableDriver.h"
 #include "table/ActionPanel.h"
+#include "table/ScorePanel.h"
 #include "table/ZandrelleDesk.h"
 #include "tiles/Sparrow.h"
 
@@ -27,7 +28,7 @@ inline TableDriver::Stack dealerThreeDiscards(const char* humanHand, const char*
 
 class Scenario : public ::testing::Test {
 protected:
-    Scenario() { eng::seedRandom(20261227); }
+    explicit Scenario(eng::Size frame = {2208, 1242}) : table(frame, TEST_ASSET_DIR) { eng::seedRandom(20261227); }
     ~Scenario() override {
         for (const std::string& f : driver.failures()) ADD_FAILURE() << f;
     }
@@ -38,6 +39,18 @@ protected:
         driver.chooseRoom(minimum);
         desk->handCount = number - 1;
         driver.stackHand(stack);
+    }
+
+    // Hand 4 in a room of this minimum: the human, waiting on Green with a one-suit-through hand,
+    // wins on the dealer's first discard; the score sheet is up when this returns.
+    void humanWinsOnTheFirstDiscard(int minimum) {
+        answer("hu");
+        startHand(4, minimum, dealerThreeDiscards("123p 456p 789p 123s Gr", "Gr"));
+        won = driver.playHand();
+        ASSERT_TRUE(won.finished);
+        ASSERT_EQ(won.winner, 0);
+        table.headless.advance(0.5f);
+        ASSERT_TRUE(desk->scorePanel->isVisible());
     }
 
     // The human discards the first tile of each code in turn, then as the brain would.
@@ -65,8 +78,9 @@ protected:
         };
     }
 
-    HeadlessTable table{{2208, 1242}, TEST_ASSET_DIR};
+    HeadlessTable table;
     TableDriver driver{table};
     ZandrelleDesk* desk = table.desk;
     std::vector<std::vector<std::string>> offers;
+    TableDriver::HandResult won;  // of humanWinsOnTheFirstDiscard
 };

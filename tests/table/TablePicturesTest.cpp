@@ -40,13 +40,8 @@ TEST_F(Scenario, PicturesOfAWonHandsScoreSheet) {
         eng::Settings::get().setIntegerForKey("language", language);
         desk->changeLanguage();
         desk->scorePanel->changeLanguage();
-        answer("hu");
-        startHand(4, 0, dealerThreeDiscards("123p 456p 789p 123s Gr", "Gr"));
-        const TableDriver::HandResult r = driver.playHand();
-        ASSERT_TRUE(r.finished);
-        ASSERT_EQ(r.winner, 0);
-        table.headless.advance(0.5f);
-        ASSERT_TRUE(desk->scorePanel->isVisible());
+        humanWinsOnTheFirstDiscard(0);
+        if (HasFatalFailure()) return;
         ASSERT_TRUE(table.headless.renderToPNG(output(language == 2 ? "won_sheet_zh.png" : "won_sheet_en.png")));
         desk->gameFinish();
     }

@@ -112,4 +112,29 @@ TEST(WallIndex, AnEmptyWallGivesNoPositionAndSaysWhy) {
     EXPECT_EQ(wall.remainingStacks(), 0);
 }
 
+// The Sichuan head draw computes its position; t = 2 * smaller face + the wall's base - 1 - the
+// pointer, round into 0..143, moves it on by one only when odd and matched by the replacement draws.
+TEST(WallIndex, SichuanHeadIsComputedAndTakesNoEntry) {
+    struct HeadCase {
+        int breakSeat, leftFace, rightFace, pointer, backDraws, head;
+    };
+    const HeadCase cases[] = {
+        {0, 1, 3, 50, 53, 51},    // t = 2 + 102 - 1 - 50 = 53, odd and matched
+        {0, 3, 1, 50, 53, 51},    // the smaller face, whichever die
+        {0, 1, 3, 50, 52, 50},    // not matched
+        {0, 1, 3, 50, 0, 50},
+        {3, 6, 6, 20, 135, 21},   // t = 12 - 1 - 20 < 0, plus 144
+        {3, 6, 6, 20, 135 - 144, 20},
+        {1, 2, 5, 35, 36, 35},    // t = 4 + 68 - 1 - 35 = 36: matched but even
+        {2, 1, 1, 142, 37, 143},  // t = 2 + 34 - 1 - 142 + 144 = 37
+        {2, 1, 1, 143, 36, 143},  // an odd pointer always gives an even t
+        {1, 4, 4, 0, 75, 1},      // t = 8 + 68 - 1 = 75
+    };
+    for (const HeadCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "break " << c.breakSeat << " faces " << c.leftFace << "+" << c.rightFace
+                                        << " pointer " << c.pointer << " replacements " << c.backDraws);
+        EXPECT_EQ(Wall::sichuanHead(c.breakSeat, c.leftFace, c.rightFace, c.pointer, c.backDraws), c.head);
+    }
+}
+
 }  // namespace

@@ -211,17 +211,19 @@ TEST_F(PlayerClaims, ConcealedKongWithTheDrawnTileAndKongOnADiscard) {
     EXPECT_EQ(names(q), (std::vector<std::string>{"GANG"}));
 }
 
-// Meld places by seat: a chow at meld position 0 and a concealed kong at position 1.
+// Meld places by seat: a chow at meld position 0 and a concealed kong at position 1. On this wide
+// frame the right seat's first meld stands right of its start, just clear of the human's drawn
+// tile (whose right edge is at 220 + 13 * 135 + 30 + 135 / 2 = 2072.5, four units short of it).
 TEST_F(PlayerClaims, MeldRowsOfEverySeat) {
     struct SeatLayout {
-        eng::Vec2 meldStep, tileStep, fourthRise;
+        eng::Vec2 meldStep, tileStep, fourthRise, firstMeldShift;
         int chowZ[3];
         int kongZ[4];
     } const layouts[4] = {
-        {{352, 0}, {104, 0}, {0, 40}, {200, 200, 200}, {201, 202, 203, 204}},
-        {{0, 208}, {0, 56}, {0, 32}, {17, 16, 15}, {17, 16, 15, 18}},
-        {{-268, 0}, {-76, 0}, {0, 40}, {0, 0, 0}, {1, 2, 3, 4}},
-        {{0, -208}, {0, -56}, {0, 32}, {1, 2, 3}, {1, 2, 3, 4}},
+        {{352, 0}, {104, 0}, {0, 40}, {}, {200, 200, 200}, {201, 202, 203, 204}},
+        {{0, 208}, {0, 56}, {0, 32}, {2072.5f + 4 + 50 - (2208 - 150), 0}, {17, 16, 15}, {17, 16, 15, 18}},
+        {{-268, 0}, {-76, 0}, {0, 40}, {}, {0, 0, 0}, {1, 2, 3, 4}},
+        {{0, -208}, {0, -56}, {0, 32}, {}, {1, 2, 3}, {1, 2, 3, 4}},
     };
     for (int seat = 0; seat < 4; ++seat) {
         SCOPED_TRACE("seat " + std::to_string(seat));
@@ -236,7 +238,7 @@ TEST_F(PlayerClaims, MeldRowsOfEverySeat) {
         const CHI* chow = p->chiArray[0];
         const Sparrow* chowTiles[3] = {chow->first, chow->second, chow->third};
         for (int t = 0; t < 3; ++t) {
-            EXPECT_POINT_NEAR(chowTiles[t]->getPosition(), start + l.tileStep * (t * s));
+            EXPECT_POINT_NEAR(chowTiles[t]->getPosition(), start + l.firstMeldShift * s + l.tileStep * (t * s));
             EXPECT_EQ(chowTiles[t]->getLocalZOrder(), l.chowZ[t]);
         }
         const GANG* kong = p->gangArray[0];

@@ -1,50 +1,31 @@
 #include <filesystem>
 #include <string>
 
-#include "support/HandParse.h"
 #include "tiles/TableFixture.h"
 
 namespace {
 
 class TilesFourSeats : public TableFixture {
 protected:
-    Sparrow* discard(const char* text, int bySeat) {
-        Sparrow* tile = takeTile(handparse::parseTile(text));
-        tile->direction = bySeat;
-        return tile;
-    }
-    Sparrow* held(Player* p, const char* text) {
-        const int code = handparse::parseTile(text);
-        for (Sparrow* tile : p->hand)
-            if (tile->code == code) return tile;
-        ADD_FAILURE() << text << " not in hand";
-        return nullptr;
-    }
-    // The table flies a discard to its pile; here it only leaves the picture.
-    void throwAway(Player* p, const char* text) {
-        Sparrow* tile = held(p, text);
-        p->outSparrow(tile);
-        tile->setVisible(false);
-    }
     // Every seat with melds of each kind and a drawn tile, as in the middle of a hand.
     void seatEveryone() {
         Player* human = dealtPlayer(0, "89p 5555s 123m E S W Rd");
-        human->chi(discard("7p", 3), held(human, "8p"), held(human, "9p"));
+        human->chi(discardBy("7p", 3), heldTile(human, "8p"), heldTile(human, "9p"));
         throwAway(human, "W");
         human->mo(takeTile(0x24));
-        human->gang(held(human, "5s"));
+        human->gang(heldTile(human, "5s"));
         human->mo(takeTile(0x26));
 
         Player* right = dealtPlayer(1, "44p 12369s 5m 7m Rd Gr N S");
-        right->peng(discard("4p", 0));
+        right->peng(discardBy("4p", 0));
         throwAway(right, "N");
         right->mo(takeTile(0x28));
 
         Player* top = dealtPlayer(2, "Wh Wh Wh 34s 678m 22p E W N");
-        top->gang(discard("Wh", 1));
+        top->gang(discardBy("Wh", 1));
         top->mo(takeTile(0x18));
         throwAway(top, "W");
-        top->chi(discard("2s", 1), held(top, "3s"), held(top, "4s"));
+        top->chi(discardBy("2s", 1), heldTile(top, "3s"), heldTile(top, "4s"));
         throwAway(top, "E");
         top->mo(takeTile(0x25));
 

@@ -57,11 +57,11 @@ TEST(SeatLayout, RowsRunInTheirSeatsDirectionsAndAwayFromTheirEdges) {
             const eng::Vec2 start = L.meldStart.at(frame, s);
             for (int j = 0; j < 4; ++j) {
                 for (int t = 1; t < 3; ++t) {
-                    const eng::Vec2 step = L.meldTile(start, s, j, t) - L.meldTile(start, s, j, t - 1);
+                    const eng::Vec2 step = L.meldTile(frame, s, start, j, t) - L.meldTile(frame, s, start, j, t - 1);
                     EXPECT_NEAR(dot(step, L.along), L.meldTileStep * s, 0.01f);
                 }
                 // Three tiles and a gap, so neighbouring melds never share a place.
-                const eng::Vec2 next = L.meldTile(start, s, j + 1, 0) - L.meldTile(start, s, j, 2);
+                const eng::Vec2 next = L.meldTile(frame, s, start, j + 1, 0) - L.meldTile(frame, s, start, j, 2);
                 EXPECT_GT(dot(next, L.along), L.meldTileStep * s);
             }
         }
@@ -99,6 +99,37 @@ TEST(SeatLayout, DrawnTileStandsWhereTheRulesPutIt) {
         const eng::Vec2 p = SeatLayout::of(c.seat).drawnSlot(frame, s, c.n, c.m);
         EXPECT_NEAR(p.x, c.expected.x, 0.01f);
         EXPECT_NEAR(p.y, c.expected.y, 0.01f);
+    }
+}
+
+eng::Rect box(eng::Vec2 centre, eng::Size size, float s) {
+    return {centre.x - size.width * s / 2, centre.y - size.height * s / 2, size.width * s, size.height * s};
+}
+
+// The right seat's first meld and the human's longest row (thirteen tiles and the drawn one), and
+// the top seat's four melds and its wind marker (80 units square) and flowers' icon (72).
+TEST(SeatLayout, MeldsKeepClearOfTheHumansRowAndOfTheTopMarkers) {
+    for (const eng::Size frame : kFrames) {
+        const float s = designScale(frame);
+        const SeatLayout& human = SeatLayout::of(0);
+        const SeatLayout& right = SeatLayout::of(1);
+        const SeatLayout& top = SeatLayout::of(2);
+        std::vector<eng::Rect> row;
+        for (int k = 0; k < 13; ++k) row.push_back(box(human.handSlot(frame, s, 13, 0, k), human.handTileSize, s));
+        row.push_back(box(human.drawnSlot(frame, s, 13, 0), human.handTileSize, s));
+        const eng::Vec2 rightStart = right.meldStart.at(frame, s);
+        for (int t = 0; t < 3; ++t) {
+            const eng::Rect meld = box(right.meldTile(frame, s, rightStart, 0, t), right.meldTileSize, s);
+            for (const eng::Rect& tile : row) EXPECT_FALSE(overlap(meld, tile)) << where(frame, 1) << " first meld tile " << t;
+            EXPECT_LE(meld.maxX(), frame.width) << where(frame, 1);
+        }
+        const eng::Rect marks[] = {box(top.wind.at(frame, s), {80, 80}, s), box(top.flower.at(frame, s), {72, 72}, s)};
+        const eng::Vec2 topStart = top.meldStart.at(frame, s);
+        for (int j = 0; j < 4; ++j)
+            for (int t = 0; t < 3; ++t)
+                for (const eng::Rect& mark : marks)
+                    EXPECT_FALSE(overlap(box(top.meldTile(frame, s, topStart, j, t), top.meldTileSize, s), mark))
+                        << where(frame, 2) << " meld " << j << " tile " << t;
     }
 }
 

@@ -46,6 +46,26 @@ Player* TableFixture::dealtPlayer(int seat, const std::string& handText, const s
     return player;
 }
 
+Sparrow* TableFixture::discardBy(const char* text, int bySeat) {
+    Sparrow* tile = takeTile(handparse::parseTile(text));
+    tile->direction = bySeat;
+    return tile;
+}
+
+Sparrow* TableFixture::heldTile(Player* p, const char* text) {
+    const int code = handparse::parseTile(text);
+    for (Sparrow* tile : p->hand)
+        if (tile->code == code) return tile;
+    ADD_FAILURE() << text << " not in hand";
+    return nullptr;
+}
+
+void TableFixture::throwAway(Player* p, const char* text) {
+    Sparrow* tile = heldTile(p, text);
+    p->outSparrow(tile);
+    tile->setVisible(false);
+}
+
 void TableFixture::freeTable(Player* player) {
     player->reset();
     player->removeFromParent();

@@ -30,6 +30,13 @@ public:
     Player* seatPlayer(int seat);
     // Deals the tiles (the fourteenth becomes the drawn tile) and sorts the hand.
     Player* dealtPlayer(int seat, const std::string& handText, const std::string& drawnText = "");
+    // An unused table tile as discarded by the seat.
+    Sparrow* discardBy(const char* text, int bySeat);
+    // The player's first hand tile of the code; fails the test when it holds none.
+    static Sparrow* heldTile(Player* p, const char* text);
+    // The player discards its hand tile; the table would fly it to its pile, here it only leaves
+    // the picture.
+    static void throwAway(Player* p, const char* text);
 
     // Removes the player and gives every table tile back, as it was after the table's creation.
     void freeTable(Player* player);

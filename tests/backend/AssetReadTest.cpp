@@ -1,0 +1,66 @@
+// Fonts and sounds are read only from regular files: a FIFO nobody writes to where one should be
+// would hold up the start (or the first sound) for ever, a device might never end.
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "backend/SdlBackend.h"
+#include "backend/TextRasterizer.h"
+#include "support/TempDir.h"
+#include "support/UnwrittenFifo.h"
+
+using namespace eng;
+
+namespace {
+
+TEST(AssetRead, AFontThatIsNoFileIsNotOpened) {
+    TempDir dir;
+    const UnwrittenFifo fifo(dir.file("fifo.ttf"));
+    ASSERT_TRUE(fifo.made());
+    std::filesystem::create_directory(dir.file("folder.ttf"));
+    std::filesystem::create_symlink("/dev/zero", dir.file("device.ttf"));
+    TextRasterizer text;
+    for (const char* file : {"fifo.ttf", "folder.ttf", "device.ttf"}) {
+        SCOPED_TRACE(file);
+        TextStyle style;
+        style.fontPath = dir.file(file);
+        style.fontSize = 20;
+        int width = 0, height = 0;
+        EXPECT_FALSE(text.measure("mahjong", style, width, height));
+    }
+    EXPECT_FALSE(fifo.heldAReader()) << "a font's open waited for a writer";
+}
+
+// Sounds are played by the window's back end only; it lives in a child process, as the display
+// and audio libraries keep allocations past their end.
+TEST(AssetRead, ASoundThatIsNoFileIsNotPlayed) {
+    TempDir dir;
+    const UnwrittenFifo fifo(dir.file("fifo.ogg"));
+    ASSERT_TRUE(fifo.made());
+    std::filesystem::create_directory(dir.file("folder.ogg"));
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+        if (!std::getenv("DISPLAY")) ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        std::unique_ptr<SdlBackend> window = SdlBackend::open(Size(64, 64), "sounds", ViewAttributes{});
+        if (!window) _exit(77);
+        bool played = false;
+        for (const char* file : {"fifo.ogg", "folder.ogg"}) played = played || window->playSound(dir.file(file), false, 1);
+        _exit(played ? 1 : 0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "no window back end here";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "a sound that is no file played";
+    EXPECT_FALSE(fifo.heldAReader()) << "a sound's open waited for a writer";
+}
+
+}  // namespace

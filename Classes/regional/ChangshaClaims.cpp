@@ -20,7 +20,7 @@ eng::Vec2 meldSlot(const Player* p, int k, float s) {
         row.meldStep = SeatLayout::of(2).meldStep;
     }
     const eng::Vec2 start = p->getActionStartPoint();
-    return row.meldTile({float(int(start.x)), float(int(start.y))}, s, p->meldCount(), k);
+    return row.meldTile(eng::Director::get().getWinSize(), s, {float(int(start.x)), float(int(start.y))}, p->meldCount(), k);
 }
 
 // A kong's fourth tile lies on its second.

@@ -162,35 +162,39 @@ public:
     // application, which plays no sound, shows no coin counter and has no shop.
     TableHost* host = nullptr;
 
-    eng::RefVector<Sparrow> deskSparrows;  // index = wall position
-    eng::RefVector<CNPlayer> players;      // index = seat
+    // ---- tiles, seats and the wall ----
+    eng::RefVector<Sparrow> deskSparrows;    // index = wall position
+    eng::RefVector<CNPlayer> players;        // index = seat
     eng::RefVector<Sparrow> outSparrows[4];  // discard piles by seat, in discard order
-    eng::RefVector<OutTips> deskTips;        // never played
+    Wall deskIndex;  // the wall index table: stacks in draw order, all taken until the break
     int remainCount = 0;
+    int drawPointer = 0;
+    int breakSeat = 0;
+    int dealStep = 0;
+    int backDrawCount = 0;
     int dealerSeat = 0;
     int currentSeat = 0;
-    int startSeat = 0;
-    int voiceListMode = 0;
-    int backDrawCount = 0;
+    Sparrow* lastOutSparrow = nullptr;
+    eng::RefVector<CHI> chiOptions;  // the human's chows of the current discard
+    int baseScore = 0;
+    int handEarns[4] = {};
+
+    // ---- modes and turn flags ----
     bool autoPlay = false;
     bool showAllHands = false;
-    float uiScale = 0;
-    bool keepTurn = false;
     bool fixedDeal = false;
     bool fastMode = false;
-    int leftDieValue = 0;
-    int rightDieValue = 0;
-    ActionPanel* actionPanel = nullptr;        // children of the table from here on
+    bool buttonLock = false;
+    bool gameStopped = false;
+    bool discardLock = false;
+    bool humanCanOut = false;
+
+    // ---- widgets, children of the table ----
+    float uiScale = 0;
+    ActionPanel* actionPanel = nullptr;
     SelectChiPanel* selectChiPanel = nullptr;
-    Sparrow* lastOutSparrow = nullptr;
-    Sparrow* winTile = nullptr;
-    Wall deskIndex;  // the wall index table: stacks in draw order, all taken until the break
     Indice* indice = nullptr;
-    int voiceBase = 0;
-    eng::RefVector<eng::RefString> voicePrefixes;
-    int baseScore = 0;
     eng::Sprite* dealerMarker = nullptr;
-    eng::Node* menuLayer = nullptr;
     eng::Label* baseLabel = nullptr;
     eng::RefVector<Number> winNumbers;
     eng::RefVector<Number> loseNumbers;
@@ -199,28 +203,34 @@ public:
     GameDice* leftDie = nullptr;
     GameDice* rightDie = nullptr;
     ScorePanel* scorePanel = nullptr;
-    bool buttonLock = false;
-    bool huKinds[16] = {};
+    eng::Sprite* deskBackground = nullptr;
+
+    // ---- kept for the Changsha table and the base table's spare steps ----
+    // No path of this game takes those steps. Its hands write or clear these as the steps expect
+    // (a kong's lock and robbing, the small-win kinds, the voice prefixes, the round scores,
+    // records of the deal, the unused banners and menu) and read none of them.
+    eng::RefVector<OutTips> deskTips;  // never played
+    int startSeat = 0;                 // the dealer, at every hand start
+    int voiceListMode = 0;
+    bool keepTurn = false;
+    int leftDieValue = 0;  // the dice thrown, 0 to 5 each
+    int rightDieValue = 0;
+    Sparrow* winTile = nullptr;
+    int voiceBase = 0;  // added to the seat for each player's voiceIndex
+    eng::RefVector<eng::RefString> voicePrefixes;  // by voiceIndex; never filled
+    eng::Node* menuLayer = nullptr;
+    bool huKinds[16] = {};  // the Changsha small-win kinds
     int dealCounter = 0;
-    int drawPointer = 0;
-    int breakSeat = 0;
     int roundScores[4] = {};
-    bool gangDone[4] = {};
+    bool gangDone[4] = {};  // the Changsha kong lock
     bool drawLocks[4] = {};
     bool hasDiscarded[4] = {};
-    int handEarns[4] = {};
     bool gangFlag = false;
     bool robGangPending = false;
     Sparrow* robGangSparrow = nullptr;
     bool huPending = false;
-    int playerScores[4] = {};
-    eng::RefVector<CHI> chiOptions;
-    bool gameStopped = false;
-    bool discardLock = false;
-    bool humanCanOut = false;
-    eng::Sprite* deskBackground = nullptr;
-    int dealStep = 0;
-    bool tiaoTaken = false;
+    int playerScores[4] = {};  // the seats' coins when the table was built
+    bool tiaoTaken = false;    // the dealer took the jump tile in this deal
 
 protected:
     // The seat's anchor for its coin-change number.

@@ -91,6 +91,28 @@ TEST_F(Evaluation, TheGateLeavesNoWinningTileBehind) {
     EXPECT_EQ(p->types.size(), 1u);
 }
 
+// Records are filled again for the next hand only where nothing else holds them: one kept by
+// someone else keeps its tiles, and the types name a record of the new hand in its place.
+TEST_F(Evaluation, ARecordKeptElsewhereIsNotFilledAgain) {
+    CNPlayer* p = seat(0);
+    scoreWith("111222333s 5p 789m", "", "5p", false);
+    ASSERT_EQ(p->types.size(), 2u);  // three triplets, or three chows
+    TypeContainer* kept = p->types[0];
+    kept->retain();
+    const std::vector<PENG*> keptTriplets = kept->keList.plain();
+    const std::vector<CHI*> keptChows = kept->shunList.plain();
+    Sparrow* keptPair = kept->jiang[0];
+
+    scoreWith("123p 456p 789s EEE 5m", "", "5m", false);
+    EXPECT_EQ(kept->keList.plain(), keptTriplets);
+    EXPECT_EQ(kept->shunList.plain(), keptChows);
+    EXPECT_EQ(kept->jiang[0], keptPair);
+    ASSERT_EQ(p->types.size(), 1u);
+    EXPECT_NE(p->types[0], kept);
+    EXPECT_EQ(p->types[0]->jiang[0]->code, handparse::parseTile("5m"));
+    kept->release();
+}
+
 TEST_F(Evaluation, ResetClearsFlowersAndFlagsButKeepsTheLastScore) {
     CNPlayer* p = seat(0);
     scoreWith("123p 456p 789s EEE 5m", "", "5m", false);

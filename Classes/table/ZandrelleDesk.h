@@ -21,9 +21,9 @@ struct ClaimOutcome;
 // game (winCount to totalScore) are the table's members through its HandStatistics base.
 class ZandrelleDesk : public GameDesk, public SeatHost, public HandStatistics {
 public:
-    // Tags of the sequences the table runs on itself: the pending turn step (at most one while a
-    // hand runs) and the timed banners. A reset stops both without ending a pause of the table.
-    static constexpr int kTurnStepTag = 0x5a01;
+    // Tags of the sequences the table runs on itself: the pending turn step (kTurnStepTag, at most
+    // one while a hand runs) and the timed banners. A reset stops both without ending a pause of
+    // the table.
     static constexpr int kBannerTag = 0x5a02;
     // The colour of the flower counters, the stake line and the round label.
     static constexpr eng::Color4B kCounterColour{243, 218, 157, 255};
@@ -129,11 +129,23 @@ public:
     // Tiles of the code lying face up on the table: the discard piles and the open melds.
     int getSparrowCountOnDesk(int code);
 
-    eng::RefVector<OutTips> spareTips;  // never filled
-    int huSeat = 0;                     // nothing writes it
+    // ---- the hand and the game ----
     int fangPaoSeat = 0;
     int startFan = 0;
     bool liuJu = false;
+    int quanFeng = 0;  // prevailing wind, a wind tile code (52 to 55)
+    int buhuaIndex = 0;
+    int handCount = 0;
+    // the game's statistics, winCount to totalScore: the HandStatistics base
+    int logLiuJuCount = 0;  // since start-up, for the quick test game's log line
+    int logHandCount = 0;
+
+    // ---- the computer discard search ----
+    std::atomic<Sparrow*> aiOutSparrow{nullptr};
+    bool aiSearching = false;
+    std::vector<CNAI*> brains;  // retained once, for the life of the program
+
+    // ---- widgets, children of the table ----
     eng::RefVector<eng::Sprite> flowerIcons;
     eng::Vec2 seatAnchors[4];
     eng::RefVector<CNOutTips> seatTips;
@@ -146,19 +158,17 @@ public:
     eng::Label* roundLabel = nullptr;
     eng::MenuItemImage* againItem = nullptr;
     eng::MenuItemImage* resultItem = nullptr;
-    int quanFeng = 0;  // prevailing wind, a wind tile code (52 to 55)
-    int buhuaIndex = 0;
-    int handCount = 0;
-    std::atomic<Sparrow*> aiOutSparrow{nullptr};
-    bool aiSearching = false;
-    int logLiuJuCount = 0;
-    int logHandCount = 0;
     eng::Sprite* fanLessBack = nullptr;
     eng::Sprite* gameResultBack = nullptr;
     eng::Label* fanLessLabel = nullptr;
     eng::Label* gameResultLabel = nullptr;
+
+    // ---- kept, never read ----
+    eng::RefVector<OutTips> spareTips;  // never filled
+    int huSeat = 0;                     // nothing writes it
+    // Per seat, records of the patterns scored: made at initialisation, emptied every hand,
+    // never filled.
     std::vector<std::vector<std::map<std::string, int>>> seatFanRecords;
-    std::vector<CNAI*> brains;  // retained once, for the life of the program
 
 private:
     // Runs the table's steps and makes the claims the claim order chooses.

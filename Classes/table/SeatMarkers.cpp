@@ -61,6 +61,22 @@ void SeatMarkers::cutWindMarkers() {
     }
 }
 
+void SeatMarkers::flyFlowerIcon(const eng::Node* flower, int seat) {
+    ZandrelleDesk* d = &desk_;
+    eng::Sprite* icon = eng::Sprite::create("tip_flower.png");
+    icon->setOpacity(0);
+    icon->setPosition(flower->getPosition());
+    icon->setScale(d->uiScale);
+    d->addChild(icon, flower->getLocalZOrder() + 1);
+    d->flowerIcons.pushBack(icon);
+    if (d->fastMode) {
+        d->buhuaFinish();
+        return;
+    }
+    icon->runAction(eng::act::sequence({eng::act::fadeIn(0.3f), eng::act::moveTo(0.5f, d->seatAnchors[seat]),
+                                        eng::act::call([d] { d->buhuaFinish(); })}));
+}
+
 void SeatMarkers::showFlowerCounts() {
     for (int seat = 0; seat < 4; ++seat) {
         const int flowers = desk_.players[size_t(seat)]->huaCount;

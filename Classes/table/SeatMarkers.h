@@ -16,6 +16,9 @@ public:
     // Each seat's marker shows its wind in the stored language; before the first hand the seats
     // have no wind yet and the markers stay hidden.
     void cutWindMarkers();
+    // A flower icon fades in over the replaced flower and flies to the seat's counter, which then
+    // counts it (buhuaFinish); in fast mode the counters count at once.
+    void flyFlowerIcon(const eng::Node* flower, int seat);
     // The counters of the seats that hold flowers show how many.
     void showFlowerCounts();
     void hideFlowerCounts();

@@ -325,18 +325,7 @@ void ZandrelleDesk::buHua(Player* player, Sparrow* flower, bool fromDrawn) {
     flower->removePlayerDelegate();
     seatPlayer->huaCount += 1;
 
-    eng::Sprite* icon = eng::Sprite::create("tip_flower.png");
-    icon->setOpacity(0);
-    icon->setPosition(flower->getPosition());
-    icon->setScale(uiScale);
-    addChild(icon, flower->getLocalZOrder() + 1);
-    flowerIcons.pushBack(icon);
-    if (fastMode) {
-        buhuaFinish();
-    } else {
-        icon->runAction(eng::act::sequence({eng::act::fadeIn(0.3f), eng::act::moveTo(0.5f, seatAnchors[player->seat]),
-                                            eng::act::call([this] { buhuaFinish(); })}));
-    }
+    SeatMarkers(*this).flyFlowerIcon(flower, player->seat);
 
     if (fromDrawn) player->drawnSparrow = nullptr;
     else player->hand.eraseObject(flower);

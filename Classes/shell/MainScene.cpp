@@ -1,6 +1,7 @@
 #include "shell/MainScene.h"
 
 #include "shell/GameApp.h"
+#include "shell/SaveWarning.h"
 #include "shell/StartLayer.h"
 #include "table/ZandrelleDesk.h"
 
@@ -17,5 +18,8 @@ bool MainScene::init() {
     startLayer = StartLayer::create();
     if (!startLayer) return false;
     addChild(startLayer);
+    saveWarning = SaveWarning::create();
+    if (!saveWarning) return false;
+    addChild(saveWarning);
     return true;
 }

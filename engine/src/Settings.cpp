@@ -168,6 +168,7 @@ void Settings::open(const std::string& path) {
     opened_ = true;
     writeBlocked_ = false;
     inUseElsewhere_ = false;
+    saveError_ = 0;
     values_.clear();
     // Only a plain file (or nothing yet) is opened: a FIFO would hold up the start, and a
     // directory or a device is no place for the coins.
@@ -341,24 +342,41 @@ void Settings::save() {
     std::string temp;
     const int fd = createTemporary(file_, temp);
     if (fd < 0) {
-        log("settings: cannot write %s (%s)", temp.c_str(), std::strerror(errno));
+        saveFailed(errno, "cannot write " + temp);
         return;
     }
     // The new file takes the place of the old one with its mode: a file kept private stays so.
     struct stat old{};
     if (::stat(file_.c_str(), &old) == 0 && S_ISREG(old.st_mode)) ::fchmod(fd, old.st_mode & 07777);
-    const bool ok = writeAll(fd, text) && ::fsync(fd) == 0;
+    bool ok = writeAll(fd, text) && ::fsync(fd) == 0;
+    int error = errno;
     ::close(fd);
-    if (!ok || std::rename(temp.c_str(), file_.c_str()) != 0) {
-        log("settings: cannot save %s (%s)", path_.c_str(), std::strerror(errno));
+    if (ok && std::rename(temp.c_str(), file_.c_str()) != 0) {
+        ok = false;
+        error = errno;
+    }
+    if (!ok) {
+        saveFailed(error, "cannot save " + path_);
         ::unlink(temp.c_str());
         return;
     }
+    if (saveError_ != 0) log("settings: %s is saved again", path_.c_str());
+    saveError_ = 0;
     const int dirFd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dirFd >= 0) {
         ::fsync(dirFd);
         ::close(dirFd);
     }
+}
+
+// Every save while the disk is full would say the same: the first failure is logged, and the
+// reason kept for the game to show.
+void Settings::saveFailed(int error, const std::string& what) {
+    if (error == 0) error = EIO;
+    if (saveError_ == 0)
+        log("settings: %s (%s); no further failure is logged until a save succeeds", what.c_str(),
+            std::strerror(error));
+    saveError_ = error;
 }
 
 }  // namespace eng

@@ -20,10 +20,10 @@ struct FontCase {
 const FontCase kFonts[] = {
     {"HYXingKaiJ.ttf", "底分:100 番值不足8番，无法胡牌。胜场负场流局自摸放炮得分总计性别音效语言简体中文"},
     {"HYXingKaiF.ttf", "番值不足8番，无法胡牌。胜场负场流局总计性别男女音效开关语言繁体中文"},
-    {"FZLanTingHeiS.ttf", "底分:100   起胡番值:8 东风 东局 一、名词解释 和牌 荒庄 结算 • "},
-    {"FZLanTingHeiT.ttf", "底分:100   起胡番值:8 南风 西局 二、麻将牌 补花 行牌 番种说明"},
+    {"FZLanTingHeiS.ttf", "底分:100   起胡番值:8 东风 东局 一、名词解释 和牌 荒庄 结算 • 金币无法保存：磁盘空间不足 存档文件夹只读 无法写入磁盘"},
+    {"FZLanTingHeiT.ttf", "底分:100   起胡番值:8 南风 西局 二、麻将牌 补花 行牌 番种说明 金币无法保存：磁盘空间不足 存档文件夹只读 无法写入磁盘"},
     {"MaiandraGD.ttf", "× 0123456789 Less than 8 points.Can't be a ready hand. Wins: Draw Score Total:"},
-    {"HelveticaNeue.ttf", "Glossary Tile information • Point of"},
+    {"HelveticaNeue.ttf", "Glossary Tile information • Point of Coins cannot be saved: the disk is full read-only written"},
     {"Arial.ttf", "・• "},
 };
 
@@ -85,6 +85,8 @@ const TraditionalCase kTraditional[] = {
     {"FZLanTingHeiT.ttf", "FZLanTingHeiS.ttf", "门风刻", "門風刻"},
     {"FZLanTingHeiT.ttf", "FZLanTingHeiS.ttf", "三、补花", "三、補花"},
     {"FZLanTingHeiT.ttf", "FZLanTingHeiS.ttf", "清一色 绿一色 双暗杠", "清一色 綠一色 雙暗槓"},
+    {"FZLanTingHeiT.ttf", "FZLanTingHeiS.ttf", "金币无法保存：磁盘空间不足", "金幣無法保存：磁盤空間不足"},
+    {"FZLanTingHeiT.ttf", "FZLanTingHeiS.ttf", "存档文件夹只读 无法写入", "存檔文件夾只讀 無法寫入"},
 };
 
 TEST(Fonts, TraditionalFontsDrawSimplifiedTextInTraditionalForm) {

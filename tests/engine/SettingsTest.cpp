@@ -12,11 +12,13 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <random>
 #include <sstream>
 
 #include "eng/Log.h"
 #include "eng/Settings.h"
+#include "support/FullDisk.h"
 
 using namespace eng;
 using namespace std::string_literals;
@@ -341,6 +343,47 @@ TEST_F(EngineSettingsTest, AFileThatCannotBeReadIsKeptAndNeverSavedOver) {
     EXPECT_EQ(readFile(), stored);
     EXPECT_TRUE(asideFiles().empty());
     EXPECT_TRUE(temporaries(dir).empty());
+}
+
+// A save that fails (a full disk, a folder it may not write) is logged once and its reason kept
+// until a save succeeds; the file keeps what the last good save wrote.
+TEST_F(EngineSettingsTest, AFailedSaveIsLoggedOnceAndKeptUntilASaveSucceeds) {
+    Settings& s = Settings::get();
+    s.open(path);
+    s.setIntegerForKey("score_0", 1);
+    s.setBoolForKey("is_sound_on", true);
+    const std::string saved = readFile();
+    ASSERT_EQ(s.saveError(), 0);
+    for (const bool readOnly : {false, true}) {
+        SCOPED_TRACE(readOnly ? "read-only folder" : "full disk");
+        clearLogJournal();
+        {
+            std::unique_ptr<FullDisk> full;
+            std::unique_ptr<OrdinaryUser> user;
+            if (readOnly) {
+                fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                         fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+                user = std::make_unique<OrdinaryUser>();
+                if (!user->active()) GTEST_SKIP() << "cannot act as an ordinary user";
+            } else {
+                full = std::make_unique<FullDisk>();
+            }
+            s.setIntegerForKey("score_0", 2);
+            s.setBoolForKey("is_sound_on", false);
+            EXPECT_EQ(s.saveError(), readOnly ? EACCES : EFBIG);
+        }
+        fs::permissions(dir, fs::perms::all);
+        EXPECT_EQ(settingsLogLines(), 1u) << "one line for two failed saves";
+        EXPECT_NE(onlySettingsLine().find(path), std::string::npos) << onlySettingsLine();
+        EXPECT_EQ(s.getIntegerForKey("score_0"), 2) << "the game goes on with the value";
+        EXPECT_EQ(readFile(), saved);
+        EXPECT_TRUE(temporaries(dir).empty());
+        s.setIntegerForKey("score_0", 1);
+        EXPECT_EQ(s.saveError(), 0);
+        EXPECT_TRUE(logJournalContains("is saved again"));
+        s.setBoolForKey("is_sound_on", true);
+        EXPECT_EQ(readFile(), saved);
+    }
 }
 
 // Settings kept elsewhere and linked in: the link stays, and saves reach the file it points to.

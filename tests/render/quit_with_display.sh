@@ -9,6 +9,10 @@ game=$1 assets=$2 runs=${3:-6}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failed=0
+if ! command -v Xvfb >/dev/null 2>&1; then
+    echo "Xvfb is not installed" >&2
+    exit 1
+fi
 
 # Starts an X server on a free display and the game on it; sets xvfb, pid and log.
 start() {

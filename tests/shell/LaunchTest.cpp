@@ -1,6 +1,9 @@
 // The launch into the start menu: the application object's state, the stored language, the one
-// scene and its two layers, the start-screen background for the frame, background and foreground.
+// scene and its layers, the start-screen background for the frame, background and foreground.
+#include "shell/NativeEntry.h"
 #include "shell/ShellFixture.h"
+
+#include "shell/SaveWarning.h"
 
 namespace {
 
@@ -16,12 +19,15 @@ TEST_F(ShellTest, LaunchSetsTheApplicationStateAndTheView) {
     EXPECT_EQ(director.getView()->getResolutionPolicy(), eng::ResolutionPolicy::ExactFit);
     EXPECT_TRUE(eng::logJournalContains("w:2208.000000,h:1242.000000"));
 
-    // The scene runs with the table first and the start menu above it.
+    // The scene runs with the table first, the start menu above it, and the line that says the
+    // coins cannot be saved above both (hidden while saves succeed).
     ASSERT_EQ(director.getRunningScene(), app().mainScene);
     const auto& children = app().mainScene->getChildren();
-    ASSERT_EQ(children.size(), 2u);
+    ASSERT_EQ(children.size(), 3u);
     EXPECT_EQ(children[0], desk());
     EXPECT_EQ(children[1], start());
+    EXPECT_EQ(children[2], app().mainScene->saveWarning);
+    EXPECT_FALSE(children[2]->isVisible());
 }
 
 TEST(Launch, MakesAViewTitledZandrelleWhenThereIsNone) {
@@ -121,6 +127,18 @@ TEST_F(ShellTest, StartMenuHoldsItsButtonsCoinsAndPanels) {
         EXPECT_FALSE(panel->isVisible());
     }
     EXPECT_EQ(start()->getChildren().size(), 1u);
+}
+
+// The Android side's first call: one debug line under "main", then the application object.
+TEST(Launch, AndroidAppInitLogsAndMakesTheApplication) {
+    ASSERT_EQ(eng::Application::getInstance(), nullptr);
+    eng::clearLogJournal();
+    androidAppInit(nullptr);
+    EXPECT_TRUE(eng::logJournalContains("D/main: androidAppInit"));
+    auto* made = dynamic_cast<GameApp*>(eng::Application::getInstance());
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->mainScene, nullptr) << "nothing launched yet";
+    delete made;
 }
 
 }  // namespace

@@ -44,6 +44,9 @@ public:
     };
     // Another process (a second copy of the game) holds the file: this one saves nothing.
     bool inUseElsewhere() const { return inUseElsewhere_; }
+    // Why the last save failed (an errno value such as ENOSPC or EROFS); 0 once a save succeeds.
+    // A failure is logged when saves start failing, and again only after one has succeeded.
+    int saveError() const { return saveError_; }
     // A throw-away store (the quick test game's scratch file): until the next open the values
     // live in memory only and nothing is written, so no write waits for the disk.
     void keepInMemory() { writeBlocked_ = true; }
@@ -58,11 +61,13 @@ private:
     void keepUntouched(const std::string& why);
     void set(const std::string& key, std::string typedValue);
     void save();
+    void saveFailed(int error, const std::string& what);
     std::string path_;
     std::string file_;  // path_ with symbolic links followed: what is read and written
     bool opened_ = false;
     bool writeBlocked_ = false;  // nothing may be written over what is at the path
     bool inUseElsewhere_ = false;
+    int saveError_ = 0;
     int lockFd_ = -1;
     int batchDepth_ = 0;
     bool batchDirty_ = false;

@@ -1,0 +1,25 @@
+#pragma once
+#include <string>
+
+#include "eng/Engine.h"
+
+// A line at the top of the frame, over the start menu and the table, while the settings
+// store cannot save: the coins on screen are then not kept. It says why in the stored language
+// and goes once a save succeeds again.
+class SaveWarning : public eng::Node {
+public:
+    static SaveWarning* create();
+    bool init() override;
+    void update(float dt) override;
+
+    // The line for a failed save's errno value, in a language (a "language" setting).
+    static std::string text(int error, int language);
+
+    eng::Label* label = nullptr;
+
+private:
+    eng::DrawNode* strip = nullptr;
+    float uiScale = 1;
+    int shownError = 0;
+    int shownLanguage = -1;
+};

@@ -1,0 +1,108 @@
+// A save that fails is told to the player: a line at the top of the window, over the start
+// menu and the table, in the stored language, until a save succeeds again.
+#include "shell/ShellFixture.h"
+
+#include <cerrno>
+
+#include "shell/SaveWarning.h"
+#include "support/FullDisk.h"
+
+namespace {
+
+TEST(SaveWarningText, SaysWhyInEachLanguage) {
+    struct Case {
+        int error;
+        int language;
+        const char* text;
+    };
+    const Case cases[] = {
+        {ENOSPC, LANGUAGE_EN, "Coins cannot be saved: the disk is full"},
+        {EFBIG, LANGUAGE_ZH, "金币无法保存：磁盘空间不足"},
+        {EDQUOT, LANGUAGE_ZHT, "金币无法保存：磁盘空间不足"},
+        {EROFS, LANGUAGE_EN, "Coins cannot be saved: the save folder is read-only"},
+        {EACCES, LANGUAGE_ZH, "金币无法保存：存档文件夹只读"},
+        {EIO, LANGUAGE_EN, "Coins cannot be saved: the disk cannot be written"},
+        {EIO, 7, "Coins cannot be saved: the disk cannot be written"},
+        {ENOTDIR, LANGUAGE_ZHT, "金币无法保存：无法写入磁盘"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(SaveWarning::text(c.error, c.language), c.text) << c.error << " " << c.language;
+}
+
+class SaveWarningTest : public ShellTest {
+protected:
+    SaveWarning* warning() const { return game->scene->saveWarning; }
+    // The top edge of the frame at its middle, where the line's strip lies above its text.
+    eng::Headless::Pixel topMiddle() {
+        game->headless.render();
+        return game->headless.pixelAt(1104, 1242 - 2);
+    }
+    static bool sameColour(eng::Headless::Pixel a, eng::Headless::Pixel b) {
+        return a.r == b.r && a.g == b.g && a.b == b.b;
+    }
+    size_t failureLines() const {
+        size_t n = 0;
+        for (const std::string& line : eng::logJournal()) n += line.find("settings: cannot") == 0;
+        return n;
+    }
+    TempDir dir;
+};
+
+// A hand won while the disk is full: its payments are not saved, and the player is told so on
+// the table and on the start menu, once in the log; the next good save takes the line away.
+TEST_F(SaveWarningTest, AFailedSaveIsShownUntilASaveSucceeds) {
+    launch(dir.file("settings.txt"));
+    step();
+    EXPECT_FALSE(warning()->isVisible());
+    const eng::Headless::Pixel menuTop = topMiddle();
+    {
+        FullDisk full;
+        desk()->autoPlay = true;
+        eng::seedRandom(3);
+        hands().chooseRoom(0);
+        TableDriver::HandResult r;
+        for (int hand = 0; hand < 10 && (r.drawn || r.earns[0] == 0); ++hand) {
+            if (hand > 0) hands().pressAgain();
+            r = hands().playHand();
+            ASSERT_TRUE(r.finished);
+        }
+        ASSERT_NE(r.earns[0], 0);
+        step();
+        EXPECT_EQ(eng::Settings::get().saveError(), EFBIG);
+        EXPECT_TRUE(warning()->isVisible());
+        EXPECT_EQ(warning()->label->getString(), "Coins cannot be saved: the disk is full");
+        EXPECT_EQ(warning()->label->getFontFile(), "HelveticaNeue.ttf");
+        EXPECT_FALSE(sameColour(topMiddle(), menuTop)) << "drawn over the start menu";
+        start()->setVisible(false);
+        const eng::Headless::Pixel tableTop = topMiddle();
+        warning()->setVisible(false);
+        EXPECT_FALSE(sameColour(topMiddle(), tableTop)) << "drawn over the table";
+        warning()->setVisible(true);
+        start()->setVisible(true);
+        EXPECT_EQ(failureLines(), 1u) << "every payment of every hand failed to save";
+
+        // The line follows the language; the change itself is not saved either.
+        eng::Settings::get().setIntegerForKey("language", LANGUAGE_ZH);
+        step();
+        EXPECT_EQ(warning()->label->getString(), "金币无法保存：磁盘空间不足");
+        EXPECT_EQ(warning()->label->getFontFile(), "FZLanTingHeiS.ttf");
+        eng::Settings::get().setIntegerForKey("language", LANGUAGE_ZHT);
+        step();
+        EXPECT_EQ(warning()->label->getFontFile(), "FZLanTingHeiT.ttf");
+        EXPECT_EQ(failureLines(), 1u);
+    }
+    eng::Settings::get().setIntegerForKey("language", LANGUAGE_EN);
+    step();
+    EXPECT_EQ(eng::Settings::get().saveError(), 0);
+    EXPECT_FALSE(warning()->isVisible());
+    EXPECT_TRUE(sameColour(topMiddle(), menuTop));
+    EXPECT_TRUE(eng::logJournalContains("is saved again"));
+    {
+        FullDisk full;
+        eng::Settings::get().setIntegerForKey("score_0", 1);
+        step();
+        EXPECT_TRUE(warning()->isVisible());
+        EXPECT_EQ(failureLines(), 2u) << "a new run of failures is logged again";
+    }
+}
+
+}  // namespace

@@ -6,6 +6,7 @@
 #   quit_with_display.sh GAME ASSET_DIR [RUNS]
 set -u
 game=$1 assets=$2 runs=${3:-6}
+suppressions=$(cd "$(dirname "$0")/../.." && pwd)/scripts/lsan-system.supp
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failed=0
@@ -17,7 +18,7 @@ start() {
     Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x800x24 3>"$work/display" >/dev/null 2>&1 &
     xvfb=$!
     for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-    DISPLAY=:$(head -n1 "$work/display") SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 \
+    DISPLAY=:$(head -n1 "$work/display") SDL_AUDIODRIVER=dummy LSAN_OPTIONS=suppressions=$suppressions:print_suppressions=0 \
         env --default-signal=INT "$game" --assets "$assets" --settings "$work/settings-$1.txt" >"$log" 2>&1 &
     pid=$!
     # The game has launched once it logs its frame; then give its run loop a moment.

@@ -4,9 +4,8 @@ if(TARGET render_tests AND TARGET zandrelle)
   add_dependencies(render_tests zandrelle)
 endif()
 
-# Quitting while the display goes away (a logout) under a real X server.
-find_program(XVFB_PROGRAM Xvfb)
-if(BUILD_TESTING AND TARGET zandrelle AND XVFB_PROGRAM)
+# Quitting while the display goes away (a logout) under a real X server; without Xvfb it fails.
+if(BUILD_TESTING AND TARGET zandrelle)
   add_test(NAME DesktopRun.QuitsPromptlyWhenToldToAndWhenTheDisplayGoes
            COMMAND bash ${CMAKE_SOURCE_DIR}/tests/render/quit_with_display.sh $<TARGET_FILE:zandrelle> ${ASSET_DIR})
   set_tests_properties(DesktopRun.QuitsPromptlyWhenToldToAndWhenTheDisplayGoes PROPERTIES TIMEOUT 300)

@@ -14,31 +14,18 @@
 #include "eng/Engine.h"
 #include "support/HandParse.h"
 #include "support/HeadlessTable.h"
+#include "support/TileFactory.h"
 #include "table/ZandrelleDesk.h"
 #include "tiles/CHI.h"
 #include "tiles/GANG.h"
 #include "tiles/PENG.h"
 #include "tiles/Sparrow.h"
 
-class BrainTest : public ::testing::Test, public HeadlessTable {
+class BrainTest : public ::testing::Test, public HeadlessTable, public TileFactory {
 protected:
     BrainTest() : HeadlessTable({2208, 1242}, TEST_ASSET_DIR), brain(CNAI::create()) { brain->retain(); }
     ~BrainTest() override { brain->release(); }
 
-    Sparrow* tile(int code) {
-        Sparrow* t = Sparrow::create(code);
-        tiles_.pushBack(t);
-        return t;
-    }
-    Sparrow* tile(const std::string& text) { return tile(handparse::parseTile(text)); }
-
-    // Tiles in the order written.
-    std::vector<Sparrow*> tiles(const std::string& text) { return tilesOf(handparse::parseTiles(text)); }
-    std::vector<Sparrow*> tilesOf(const std::vector<int>& codes) {
-        std::vector<Sparrow*> out;
-        for (int c : codes) out.push_back(tile(c));
-        return out;
-    }
     // A standing hand: ascending code order, as the table keeps it.
     std::vector<Sparrow*> hand(const std::string& text) {
         std::vector<Sparrow*> out = tiles(text);
@@ -92,6 +79,5 @@ private:
         return out;
     }
 
-    eng::RefVector<Sparrow> tiles_;
     eng::RefVector<eng::Ref> records_;
 };

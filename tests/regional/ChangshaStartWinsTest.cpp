@@ -8,6 +8,7 @@
 #include "scoring/CNPlayer.h"
 #include "support/HandParse.h"
 #include "support/HeadlessTable.h"
+#include "support/TileFactory.h"
 #include "table/ZandrelleDesk.h"
 #include "tiles/Sparrow.h"
 
@@ -20,6 +21,7 @@ class ChangshaStartWins : public ::testing::Test {
 protected:
     HeadlessTable table{{2208, 1242}, TEST_ASSET_DIR};
     ZandrelleDesk* desk = table.desk;
+    TileFactory made;
 
     void SetUp() override {
         for (int seat = 0; seat < 4; ++seat) deal(seat, kPlain);
@@ -33,17 +35,12 @@ protected:
         std::vector<int> codes = handparse::parseTiles(text);
         ASSERT_EQ(codes.size(), 13u) << text;
         std::sort(codes.begin(), codes.end());
-        for (int code : codes) player->hand.pushBack(tile(code));
+        for (int code : codes) player->hand.pushBack(made.tile(code));
     }
     // The dealer's thirteen and its fourteenth, the drawn tile.
     void dealerHolds(const std::string& text, const std::string& drawn) {
         deal(desk->dealerSeat, text);
-        desk->players[size_t(desk->dealerSeat)]->drawnSparrow = tile(handparse::parseTile(drawn));
-    }
-    Sparrow* tile(int code) {
-        Sparrow* t = Sparrow::create(code);
-        tiles_.pushBack(t);
-        return t;
+        desk->players[size_t(desk->dealerSeat)]->drawnSparrow = made.tile(drawn);
     }
     std::vector<int> kindsFound() const {
         std::vector<int> kinds;
@@ -51,8 +48,6 @@ protected:
             if (desk->huKinds[k]) kinds.push_back(k);
         return kinds;
     }
-
-    eng::RefVector<Sparrow> tiles_;
 };
 
 TEST_F(ChangshaStartWins, EachSmallWinIsFoundAndItsBannerPops) {

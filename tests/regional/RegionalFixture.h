@@ -12,34 +12,23 @@
 #include "eng/Headless.h"
 #include "reference_regional.h"
 #include "support/HandParse.h"
+#include "support/TileFactory.h"
 #include "tiles/CHI.h"
 #include "tiles/GANG.h"
 #include "tiles/PENG.h"
 #include "tiles/Player.h"
 #include "tiles/Sparrow.h"
 
-class RegionalTest : public ::testing::Test {
+// The frame comes before the tiles and goes after them.
+class RegionalTest : public ::testing::Test, private eng::Headless, public TileFactory {
 protected:
-    RegionalTest() : headless({2208, 1242}, TEST_ASSET_DIR) {}
+    RegionalTest() : eng::Headless({2208, 1242}, TEST_ASSET_DIR) {}
 
-    Sparrow* tile(int code) {
-        Sparrow* t = Sparrow::create(code);
-        tiles_.pushBack(t);
-        return t;
-    }
-    Sparrow* tile(const std::string& text) { return tile(handparse::parseTile(text)); }
     // A discard of another seat.
     Sparrow* discard(const std::string& text) {
         Sparrow* t = tile(text);
         t->direction = 1;
         return t;
-    }
-    // Tiles in the order written.
-    std::vector<Sparrow*> tiles(const std::string& text) { return tilesOf(handparse::parseTiles(text)); }
-    std::vector<Sparrow*> tilesOf(const std::vector<int>& codes) {
-        std::vector<Sparrow*> out;
-        for (int c : codes) out.push_back(tile(c));
-        return out;
     }
     // A standing hand: ascending code order, as the table keeps it.
     std::vector<Sparrow*> hand(const std::string& text) {
@@ -136,8 +125,6 @@ protected:
         return out;
     }
 
-    eng::Headless headless;
-
 private:
     PENG* pung(int code) {
         PENG* r = PENG::create();
@@ -155,7 +142,6 @@ private:
         return r;
     }
 
-    eng::RefVector<Sparrow> tiles_;
     eng::RefVector<eng::Ref> records_;
     eng::RefVector<Player> players_;
 };

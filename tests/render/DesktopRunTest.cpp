@@ -153,7 +153,7 @@ protected:
 };
 
 TEST_F(DesktopRun, OpensAWindowUnderXvfbAndRunsFrames) {
-    if (!onPath("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed";
+    if (!onPath("xvfb-run")) FAIL() << "xvfb-run is not installed";
     const std::string shot = std::string(TEST_OUTPUT_DIR) + "/render/desktop_window.png";
     std::filesystem::create_directories(std::filesystem::path(shot).parent_path());
     std::filesystem::remove(shot);
@@ -162,7 +162,7 @@ TEST_F(DesktopRun, OpensAWindowUnderXvfbAndRunsFrames) {
 }
 
 TEST_F(DesktopRun, FrameSizeFollowsTheSizeOption) {
-    if (!onPath("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed";
+    if (!onPath("xvfb-run")) FAIL() << "xvfb-run is not installed";
     const std::string shot = dir.file("small.png");
     ASSERT_EQ(run(xvfb(), "--size 640x360 --frames 5 --screenshot '" + shot + "'"), 0);
     expectScreenshot(shot, 640, 360);

@@ -10,6 +10,10 @@ suppressions=$(cd "$(dirname "$0")/../.." && pwd)/scripts/lsan-system.supp
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failed=0
+if ! command -v Xvfb >/dev/null 2>&1; then
+    echo "Xvfb is not installed" >&2
+    exit 1
+fi
 
 # Starts an X server on a free display and the game on it; sets xvfb, pid and log.
 start() {

@@ -16,6 +16,7 @@
 #include "scoring/FanTable.h"
 #include "scoring/WinSituation.h"
 #include "support/HandParse.h"
+#include "support/TileFactory.h"
 #include "tiles/CHI.h"
 #include "tiles/GANG.h"
 #include "tiles/PENG.h"
@@ -34,7 +35,7 @@ struct SituationTable : WinSituation {
 };
 
 // The seats and what they hold; made while an engine runs (tiles are nodes).
-class ScoringSeats {
+class ScoringSeats : public TileFactory {
 public:
     // Seat 0 is the dealer: seat winds east to north, the prevailing wind east, 50 tiles left in
     // the wall, nobody in an after-kong state, the pattern tables filled.
@@ -59,9 +60,8 @@ public:
 
     // A new tile of the code, lying face up on the seat's side.
     Sparrow* tile(int code, int side = 0) {
-        Sparrow* t = Sparrow::create(code);
+        Sparrow* t = TileFactory::tile(code);
         t->direction = side;
-        made.pushBack(t);
         return t;
     }
     std::vector<Sparrow*> tiles(const std::string& text, int side = 0) {
@@ -121,7 +121,6 @@ public:
     SituationTable table;
     eng::RefVector<CNAI> kept;
     std::vector<CNAI*> brains;  // by seat
-    eng::RefVector<Sparrow> made;
 
 private:
     Sparrow* lying(int code, int side, bool faceDown = false) {

@@ -5,6 +5,7 @@
 
 #include "scoring/CNPlayer.h"
 #include "support/HeadlessTable.h"
+#include "support/TileFactory.h"
 #include "table/ZandrelleDesk.h"
 #include "tiles/CHI.h"
 #include "tiles/Sparrow.h"
@@ -22,16 +23,12 @@ TEST(ClaimOffer, ChiIsOfferedExactlyWhenAChowExists) {
     int offered = 0;
     for (int round = 0; round < 3000; ++round) {
         std::shuffle(deck.begin(), deck.end(), random);
-        eng::RefVector<Sparrow> tiles;
+        TileFactory made;
         player->hand.clear();
         // Hands of 1, 4, 7, 10 and 13 tiles: after melds a hand is shorter.
         const int size = 1 + 3 * (round % 5);
-        for (int k = 0; k < size; ++k) {
-            Sparrow* t = Sparrow::create(deck[size_t(k)]);
-            tiles.pushBack(t);
-            player->hand.pushBack(t);
-        }
-        Sparrow* discard = Sparrow::create(deck[size_t(size)]);
+        for (int k = 0; k < size; ++k) player->hand.pushBack(made.tile(deck[size_t(k)]));
+        Sparrow* discard = made.tile(deck[size_t(size)]);
         discard->direction = 0;
         const bool can = player->canChi(discard);
         const eng::RefVector<CHI> chows = player->getCanChiArray(discard);

@@ -9,6 +9,7 @@
 #include "eng/Log.h"
 #include "scoring/CNPlayer.h"
 #include "support/HeadlessTable.h"
+#include "support/TileFactory.h"
 #include "table/AndroidClasses.h"
 #include "table/GameDice.h"
 #include "table/SeatCoins.h"
@@ -200,11 +201,11 @@ TEST_F(SpareMembers, MenuCallbacks) {
 }
 
 TEST_F(SpareMembers, GetSparrowCountOnDeskCountsTheFaceUpTiles) {
+    TileFactory made;
     eng::RefVector<eng::Ref> kept;
     const auto tile = [&](int code, int state) {
-        Sparrow* t = Sparrow::create(code);
+        Sparrow* t = made.tile(code);
         t->state = state;
-        kept.pushBack(t);
         return t;
     };
     const int red = 0x32;

@@ -1,6 +1,7 @@
 // The chow chooser: the discard's face and one button per chow with the two hand tiles it would
 // use, its slide in and out, one press per set of options, and dropping its options at a reset.
 #include "scoring/CNPlayer.h"
+#include "support/TileFactory.h"
 #include "table/SelectChiPanel.h"
 #include "table_widgets/WidgetFixture.h"
 #include "tiles/CHI.h"
@@ -11,7 +12,7 @@ namespace {
 using widgets::onScreen;
 using widgets::shows;
 
-class ChowChooser : public WidgetTable {
+class ChowChooser : public WidgetTable, public TileFactory {
 protected:
     ChowChooser() {
         panel = SelectChiPanel::create();
@@ -22,11 +23,6 @@ protected:
             desk->addChild(human);
             desk->players.pushBack(human);
         }
-    }
-    Sparrow* tile(int code) {
-        Sparrow* t = Sparrow::create(code);
-        made.pushBack(t);
-        return t;
     }
     // The chows of a discard with the lowest codes of each, recorded as the player finds them:
     // the discard first, then the two hand tiles.
@@ -57,7 +53,6 @@ protected:
     eng::MenuItem* option(int k) const { return static_cast<eng::MenuItem*>(panel->optionMenu->getChildren()[size_t(k)]); }
 
     SelectChiPanel* panel = nullptr;
-    eng::RefVector<Sparrow> made;
 };
 
 TEST_F(ChowChooser, ThreeChowsOfTheFourOfDotsShowTheirHandTiles) {

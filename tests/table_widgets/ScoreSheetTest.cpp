@@ -8,6 +8,7 @@
 #include "scoring/CNPlayer.h"
 #include "scoring/FanTable.h"
 #include "support/HandParse.h"
+#include "support/TileFactory.h"
 #include "table/MyScrollView.h"
 #include "table/Number.h"
 #include "table/ScorePanel.h"
@@ -49,7 +50,7 @@ std::vector<int> codesOf(const ScorePanel* sheet) {
 
 // ---------------------------------------------------------------- at half the design size
 
-class SheetTable : public WidgetTable {
+class SheetTable : public WidgetTable, public TileFactory {
 protected:
     explicit SheetTable(int language = 2) {
         initFanTables();
@@ -64,11 +65,6 @@ protected:
         sheet->setVisible(false);
     }
 
-    Sparrow* tile(int code) {
-        Sparrow* t = Sparrow::create(code);
-        made.pushBack(t);
-        return t;
-    }
     // Seven pairs on a discard of the red dragon: seven pairs and half flush, 30 points.
     CNPlayer* sevenPairsWinner(int flowers) {
         CNPlayer* player = CNPlayer::create();
@@ -99,7 +95,6 @@ protected:
 
     ScorePanel* sheet = nullptr;
     int deltas[4] = {3000, -1000, -1000, -1000};
-    eng::RefVector<Sparrow> made;
     eng::RefVector<CNAI> brains;
 };
 

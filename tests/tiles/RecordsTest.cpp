@@ -1,22 +1,16 @@
 #include <vector>
 
-#include "support/HandParse.h"
+#include "support/TileFactory.h"
 #include "tiles/TableFixture.h"
 #include "tiles/TypeContainer.h"
 
 namespace {
 
 // Records only name tiles by code, so these tests make as many tiles of a code as they need.
-class TilesRecords : public TableFixture {
+class TilesRecords : public TableFixture, public TileFactory {
 protected:
-    Sparrow* tile(int code) {
-        Sparrow* t = Sparrow::create(code);
-        made_.pushBack(t);
-        return t;
-    }
     CHI* chow(const std::string& text) {
-        std::vector<Sparrow*> t;
-        for (int code : handparse::parseTiles(text)) t.push_back(tile(code));
+        const std::vector<Sparrow*> t = tiles(text);
         CHI* c = CHI::create();
         c->first = t.size() > 0 ? t[0] : nullptr;
         c->second = t.size() > 1 ? t[1] : nullptr;
@@ -49,9 +43,6 @@ protected:
         }
         return record;
     }
-
-private:
-    eng::RefVector<Sparrow> made_;
 };
 
 TEST_F(TilesRecords, ChowLegality) {

@@ -7,18 +7,15 @@
 #include "eng/Engine.h"
 #include "eng/Headless.h"
 #include "support/HandParse.h"
+#include "support/TileFactory.h"
 #include "tiles/Sparrow.h"
 #include "tiles/TileList.h"
 
 namespace {
 
-class HandList : public ::testing::Test {
+// The frame comes before the tiles and goes after them.
+class HandList : public ::testing::Test, private eng::Headless, public TileFactory {
 protected:
-    Sparrow* tile(int code) {
-        Sparrow* t = Sparrow::create(code);
-        made.pushBack(t);
-        return t;
-    }
     // The codes and counts as the tiles themselves give them.
     void expectKeptBeside(const TileList& list) {
         std::vector<int> codes;
@@ -34,9 +31,6 @@ protected:
         EXPECT_EQ(list.counts().key0(), counts.key0());
         EXPECT_EQ(list.counts().key1(), counts.key1());
     }
-
-    eng::Headless headless;
-    eng::RefVector<Sparrow> made;
 };
 
 TEST_F(HandList, EveryChangeKeepsCodesAndCounts) {

@@ -222,10 +222,15 @@ private:
     Runtime& runtime();
     void cleanup();
     void insertSorted(Node* child);
+    // The child's index in children_, or kNoChild: a search by its z, then among its equals.
+    static constexpr size_t kNoChild = ~size_t(0);
+    size_t findChild(const Node* child) const;
     static inline bool frameChanged_ = true;  // the first frame is always drawn
 
     Node* parent_ = nullptr;
     std::vector<Node*> children_;  // each holds one reference; kept sorted
+    std::vector<int> childZ_;      // their z in the same order, searched without visiting them
+    mutable size_t indexHint_ = 0;  // where the parent's findChild last found this node
     int localZ_ = 0;
     int tag_ = -1;
     std::string name_;

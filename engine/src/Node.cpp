@@ -343,6 +343,7 @@ bool Node::onTouchBegan(Touch*) { return false; }
 void Node::onTouchMoved(Touch*) {}
 void Node::onTouchEnded(Touch*) {}
 void Node::onTouchCancelled(Touch*) {}
+bool Node::onWheel(Vec2, Vec2) { return false; }
 
 // ---- drawing ----
 

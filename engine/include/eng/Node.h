@@ -174,6 +174,10 @@ public:
     virtual void onTouchMoved(Touch* touch);
     virtual void onTouchEnded(Touch* touch);
     virtual void onTouchCancelled(Touch* touch);
+    // A turn of the mouse wheel with the pointer at location (design coordinates): offered to the
+    // touch-enabled nodes in the order a began touch is; the first that returns true takes it.
+    // drag is how far the wheel moves what it scrolls, as a drag by that much would.
+    virtual bool onWheel(Vec2 location, Vec2 drag);
 
     // ---- drawing ----
     // Draws this node's own content (children are drawn by visit) with the given world transform.

@@ -104,7 +104,7 @@ std::unique_ptr<SdlBackend> SdlBackend::open(Size frame, const std::string& titl
             SDL_GetError());
         return nullptr;
     }
-    keepGlLibrariesLoaded();
+    if (const char* driver = SDL_GetCurrentVideoDriver(); driver && !showsNothing(driver)) keepGlLibrariesLoaded();
     backend->attachRenderer(backend->renderer_);
     backend->openAudio();
     return backend;

@@ -49,7 +49,7 @@ std::vector<std::string> notShown(eng::Headless& frame, eng::Size frameSize, con
         size_t changed = 0, i = 0;
         for (int y = b.y0; y < b.y1; ++y)
             for (int x = b.x0; x < b.x1; ++x) changed += same(frame.pixelAt(x, y), b.drawn[i++]) ? 0 : 1;
-        if (b.drawn.empty() || 2 * changed < b.drawn.size())
+        if (b.drawn.empty() || 3 * changed < b.drawn.size())
             failures.push_back("node " + std::to_string(k) + " at " + screen::text(boxOf(nodes[k])) + " changes " +
                                std::to_string(changed) + " of " + std::to_string(b.drawn.size()) + " pixels");
     }

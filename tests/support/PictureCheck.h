@@ -10,7 +10,8 @@
 namespace picture {
 
 // Draws the running scene as it stands and again with the nodes hidden: each node must change at
-// least half the pixels of its screen box, that is be drawn where it stands and not be covered.
+// least a third of the pixels of its screen box, that is be drawn where it stands and not be
+// covered (the top seat's standing tiles stand half behind the wall in front of them).
 std::vector<std::string> notShown(eng::Headless& frame, eng::Size frameSize, const std::vector<eng::Node*>& nodes);
 // The node's screen box (its shown children's, or its own) lies wholly inside the frame.
 std::vector<std::string> beyondFrame(const eng::Node* node, eng::Size frameSize);

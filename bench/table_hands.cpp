@@ -4,6 +4,8 @@
 //  - timed: the game as played (every delay, the worker thread for each computer discard) on a
 //    virtual clock that runs as fast as the main thread allows: the main thread's longest single
 //    frame, which is the longest turn step a player could feel.
+//  - Changsha: the base table's Changsha flow in fast mode (a step a frame), as the tests' fixture
+//    enters it and the driver plays it with its checks after every frame: hands per second.
 // Before timing, the outcome checksum of a fixed run of fast hands is printed.
 #include <benchmark/benchmark.h>
 
@@ -14,6 +16,7 @@
 #include <vector>
 
 #include "eng/Engine.h"
+#include "support/ChangshaTable.h"
 #include "support/TableDriver.h"
 #include "table/SeatCoins.h"
 #include "table/ZandrelleDesk.h"
@@ -75,6 +78,24 @@ void BM_TimedHands(benchmark::State& state) {
     state.counters["frames_per_hand"] = double(steps.size()) / double(state.iterations());
 }
 BENCHMARK(BM_TimedHands)->Unit(benchmark::kMillisecond)->Iterations(40);
+
+void BM_ChangshaHands(benchmark::State& state) {
+    HeadlessTable table{{2208, 1242}, TEST_ASSET_DIR};
+    eng::Settings::get().keepInMemory();
+    TableDriver driver{table};
+    ChangshaTable changsha{driver};
+    table.desk->fastMode = true;
+    eng::seedRandom(3);
+    long hands = 0;
+    for (auto _ : state) {
+        changsha.startHand();
+        if (!driver.playHand(600).finished) state.SkipWithError("a Changsha hand did not end");
+        ++hands;
+    }
+    if (!driver.failures().empty()) state.SkipWithError(driver.failures().front().c_str());
+    state.counters["hands_per_s"] = benchmark::Counter(double(hands), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_ChangshaHands)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
 
 }  // namespace
 

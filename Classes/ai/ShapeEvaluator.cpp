@@ -83,8 +83,9 @@ float ShapeEvaluator::getSparrowsMaxScore(const TileCounts& tiles, MeldTally& me
     // A whole list scored before in this decision: the tile counts' key tells lists of suit
     // and honour tiles (up to seven of a code) apart, the record key the melds.
     bool listKeyed = melds.recordKeyValid() && tiles[0] == 0;
-    for (int c = 1; c < TileCounts::kCodes && listKeyed; ++c)
-        listKeyed = tiles[c] == 0 || (TileCode::isTile(c) && c <= TileCode::kNorth && tiles[c] <= 7);
+    tiles.forEachHeld([&](int c) {
+        listKeyed = listKeyed && TileCode::isTile(c) && c <= TileCode::kNorth && tiles[c] <= 7;
+    });
     const Known list{{tiles.key0(), tiles.key1()}, listKeyed ? melds.recordKey() : 0, 0};
     if (listKeyed)
         for (const Known& k : lists_)
@@ -105,12 +106,12 @@ float ShapeEvaluator::getSparrowsMaxScore(const TileCounts& tiles, MeldTally& me
 // counts in n), what each needs, and the list as a sub-hand word.
 void ShapeEvaluator::setUpSlots(const TileCounts& tiles, uint64_t& hand) {
     slotCount_ = 0;
-    for (int c = 1; c < TileCounts::kCodes; ++c) {
-        if (tiles[c] == 0) continue;
+    tiles.forEachHeld([&](int c) {
+        if (c == 0) return;
         slots_[slotCount_] = Slot{c, starting_[c], -1, -1};
         hand |= static_cast<uint64_t>(tiles[c]) << (4 * slotCount_);
         ++slotCount_;
-    }
+    });
     chowSlots_ = suitedSlots_ = 0;
     for (int i = 0; i < slotCount_; ++i) {
         Slot& slot = slots_[i];

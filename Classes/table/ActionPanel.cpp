@@ -11,26 +11,32 @@
 namespace {
 
 using DeskButton = void (ZandrelleDesk::*)(eng::Ref*);
+using BaseButton = void (GameDesk::*)(eng::Ref*);
 
 struct ButtonKind {
     const char* option;
     const char* picture;  // "btn_<picture>.png" and its pressed and English forms
     DeskButton press;
+    BaseButton changshaPress;  // while the table runs the Changsha flow
 };
-const ButtonKind kChi{"chi", "chi", &ZandrelleDesk::btnChiClicked};
-const ButtonKind kPeng{"peng", "peng", &ZandrelleDesk::btnPengClicked};
-const ButtonKind kGang{"gang", "gang", &ZandrelleDesk::btnGangClicked};
-const ButtonKind kHu{"hu", "hu", &ZandrelleDesk::btnHuClicked};
-const ButtonKind kGuo{"guo", "guo", &ZandrelleDesk::btnGuoClicked};
+const ButtonKind kChi{"chi", "chi", &ZandrelleDesk::btnChiClicked, &GameDesk::btnChiClicked};
+const ButtonKind kPeng{"peng", "peng", &ZandrelleDesk::btnPengClicked, &GameDesk::btnPengClicked};
+const ButtonKind kGang{"gang", "gang", &ZandrelleDesk::btnGangClicked, &GameDesk::btnGangClicked};
+// The Changsha replacement kong; the Guobiao table never offers it.
+const ButtonKind kBu{"bu", "bu", nullptr, &GameDesk::btnBuClicked};
+const ButtonKind kHu{"hu", "hu", &ZandrelleDesk::btnHuClicked, &GameDesk::btnHuClicked};
+const ButtonKind kGuo{"guo", "guo", &ZandrelleDesk::btnGuoClicked, &GameDesk::btnGuoClicked};
 
-// Whatever the order of the list: chow, every pung or kong in list order, win, pass.
-std::vector<const ButtonKind*> buttonOrder(const std::vector<std::string>& options) {
+// Whatever the order of the list: chow, every pung or kong in list order, win, pass. A
+// replacement kong gets a button only on a table running the Changsha flow.
+std::vector<const ButtonKind*> buttonOrder(const std::vector<std::string>& options, bool changsha) {
     auto has = [&](const char* option) { return std::find(options.begin(), options.end(), option) != options.end(); };
     std::vector<const ButtonKind*> order;
     if (has("chi")) order.push_back(&kChi);
     for (const std::string& option : options) {
         if (option == "peng") order.push_back(&kPeng);
         if (option == "gang") order.push_back(&kGang);
+        if (option == "bu" && changsha) order.push_back(&kBu);
     }
     if (has("hu")) order.push_back(&kHu);
     if (has("guo")) order.push_back(&kGuo);
@@ -70,11 +76,14 @@ void ActionPanel::loadBtns(std::vector<std::string> list, Sparrow* tile) {
     const std::string suffix = chinesePictures_ ? ".png" : "_en.png";
     const int halfWidth = static_cast<int>(frame.width) / 2;
     std::vector<eng::MenuItem*> items;
-    for (const ButtonKind* kind : buttonOrder(options)) {
+    const ZandrelleDesk* table = ZandrelleDesk::tableOf(this);
+    for (const ButtonKind* kind : buttonOrder(options, table && table->changshaFlow)) {
         const std::string name = std::string("btn_") + kind->picture;
-        const DeskButton press = kind->press;
-        eng::MenuItemImage* button = eng::MenuItemImage::create(name + suffix, name + "_on" + suffix, [this, press](eng::Ref* sender) {
-            if (ZandrelleDesk* desk = ZandrelleDesk::tableOf(this)) (desk->*press)(sender);
+        eng::MenuItemImage* button = eng::MenuItemImage::create(name + suffix, name + "_on" + suffix, [this, kind](eng::Ref* sender) {
+            ZandrelleDesk* desk = ZandrelleDesk::tableOf(this);
+            if (!desk) return;
+            if (desk->changshaFlow) (desk->*kind->changshaPress)(sender);
+            else if (kind->press) (desk->*kind->press)(sender);
         });
         const int k = static_cast<int>(buttons.size());
         button->setScale(s);

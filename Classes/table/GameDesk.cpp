@@ -199,6 +199,11 @@ void GameDesk::gameBegin() {
     baseLabel->setVisible(true);
     voicePrefixes.clear();
     playSound("ogg/GAME_START.ogg");
+    // A drawn Changsha hand leaves no dealer: whoever dealt it deals again.
+    if (dealerSeat < 0 || dealerSeat > 3) {
+        eng::log("庄家座位无效：%d，上一局的庄家继续坐庄", dealerSeat);
+        dealerSeat = startSeat;
+    }
     currentSeat = startSeat = dealerSeat;
     for (Player* p : players) p->voiceIndex = p->seat + voiceBase;
     randSparrow();

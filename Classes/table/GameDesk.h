@@ -1,4 +1,8 @@
 #pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "eng/Engine.h"
 #include "scoring/WinSituation.h"
 #include "table/Wall.h"
@@ -56,6 +60,69 @@ public:
     void chiCallback(Sparrow* claimed, Sparrow* first, Sparrow* second);
     void pengCallback(Sparrow* claimed);
     void gangCallback(Sparrow* tile);
+
+    // ---- the Changsha flow (rule-set code 0) ----
+    // The base table's own turn flow for the Changsha rules: a seat draws, wins, makes a
+    // replacement kong or discards; the other seats claim the discard in seat order; a kong locks
+    // its seat for the rest of the hand and a kong on the own turn can be robbed; the wall's last
+    // tile can only be won. No scoring, no payment: a hand simply stops. The Guobiao table's
+    // operations of the same names hide these. The desktop game never enters the flow: the tests'
+    // and benchmarks' Changsha fixture sets changshaFlow, deals through GameDesk::gameBegin and
+    // starts the dealer's turn with afterMo. Defined in regional/ChangshaTurn.cpp,
+    // ChangshaClaims.cpp and ChangshaButtons.cpp.
+    static constexpr int kTurnStepTag = 0x5a01;  // the pending turn step of either flow: at most one
+    void playerOutSparrow(Player* player, Sparrow* tile);
+    // The tile's wall entry is already taken.
+    void moSparrow(Player* player, Sparrow* tile);
+    void afterMo(eng::Node* sender);
+    void afterOut(eng::Node* sender);
+    void afterChi(eng::Node* sender);
+    void afterPeng(eng::Node* sender);
+    void afterGang(eng::Node* sender);
+    void afterHu(eng::Node* sender);
+    void playerAutoOutSparrow();
+    void playerAutoOutMo();
+    void gameOver();
+    void gameFinish();
+    void chiSparrow(Player* claimer, Sparrow* tile, Sparrow* first, Sparrow* second);
+    void pengSparrow(Player* claimer, Sparrow* tile);
+    void gangSparrow(Player* claimer, Sparrow* tile);
+    void buSparrow(Player* claimer, Sparrow* tile);
+    void huSparrow(Player* winner, Sparrow* tile);
+    void btnChiClicked(eng::Ref* sender);
+    void btnPengClicked(eng::Ref* sender);
+    void btnGangClicked(eng::Ref* sender);
+    void btnBuClicked(eng::Ref* sender);
+    void btnHuClicked(eng::Ref* sender);
+    void btnGuoClicked(eng::Ref* sender);
+    void btnSelectChi(eng::Ref* sender);
+    void btnSoundClicked(eng::Ref* sender);
+    // The claim bar and the chow chooser answer to the Changsha handlers above (the human's
+    // touches reach playerOutSparrow through the seat host the fixture gives the players).
+    bool changshaFlow = false;
+    // Told the name of every Changsha step as it starts; tests keep the journal.
+    std::function<void(const char* step)> changshaStepObserver;
+
+protected:
+    // Journals the step; false (the step does nothing) while the hand is stopped.
+    bool changshaStep(const char* name);
+    // The next step after the pause, as the pending turn step; in fast mode in the next frame.
+    void changshaAfter(float delay, void (GameDesk::*step)(eng::Node*));
+    void changshaAfter(float delay, void (GameDesk::*step)());
+    // The seat's voice, the pattern filled with its prefix and the number; none (and a log line)
+    // while the seat has no prefix. Returns the file played, or "".
+    std::string changshaVoice(const Player* player, const char* pattern, int number);
+    // The claims the other seats make on lastOutSparrow, in the discard's scan or in the second
+    // chance after the human's pass; true when one was made. The scan puts the human's options
+    // on the claim bar.
+    bool changshaClaims(bool afterPass);
+    // Nobody claimed: the next seat draws from the head of the wall, or the hand ends drawn.
+    void changshaNextDraw();
+    void changshaShowOptions(std::vector<std::string> options, Sparrow* tile);
+    // The hand ended with the wall empty: no dealer until the next hand start.
+    void changshaDrawnEnd();
+
+public:
 
     // ---- coin changes, turn indicator, voice, platform hooks ----
     void startScoreAnimation(int seat, int amount, float delay);

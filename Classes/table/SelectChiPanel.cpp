@@ -109,6 +109,11 @@ void SelectChiPanel::btnSelectChi(eng::Ref* sender) {
     optionMenu->setEnabled(false);
 
     ZandrelleDesk* desk = ZandrelleDesk::tableOf(this);
+    if (desk->changshaFlow) {
+        desk->GameDesk::btnSelectChi(sender);
+        unshow();
+        return;
+    }
     const size_t index = static_cast<size_t>(static_cast<eng::Node*>(sender)->getTag());
     // The table's options may have been dropped since this panel was filled.
     if (index >= desk->chiOptions.size()) {

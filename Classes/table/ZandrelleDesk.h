@@ -19,9 +19,9 @@ struct ClaimOutcome;
 // (a delay, then the next step) on the table or on a moving tile.
 class ZandrelleDesk : public GameDesk, public SeatHost {
 public:
-    // Tags of the sequences the table runs on itself: the pending turn step (at most one while a
-    // hand runs) and the timed banners. A reset stops both without ending a pause of the table.
-    static constexpr int kTurnStepTag = 0x5a01;
+    // Tags of the sequences the table runs on itself: the pending turn step (kTurnStepTag, at most
+    // one while a hand runs) and the timed banners. A reset stops both without ending a pause of
+    // the table.
     static constexpr int kBannerTag = 0x5a02;
 
     static ZandrelleDesk* create();

@@ -194,16 +194,9 @@ bool TestScene::init() {
     const float W = frame.width, H = frame.height;
     uiScale = designScale(frame);
 
-    const char* file = W <= 960    ? "start_bg-iPhone4.png"
-                       : W <= 1136 ? "start_bg-iPhone5.png"
-                       : W <= 1334 ? "start_bg-iPhone6.png"
-                                   : "start_bg-big.png";
-    eng::Sprite* background = eng::Sprite::create(file);
-    const eng::Size picture = background->getContentSize();
-    const bool narrowerPicture = picture.width / picture.height < W / H;
-    background->setScale(narrowerPicture ? W / picture.width : H / picture.height);
-    background->setPosition(W / 2, H / 2);
-    addChild(background);
+    // An opaque backdrop of its own: the start picture has tiles painted on it, which would stand
+    // among the listed hands.
+    addChild(eng::LayerColor::create({70, 14, 14, 255}, W, H));
 
     scrollView = MyScrollView::create(frame, nullptr);
     if (!scrollView) return false;

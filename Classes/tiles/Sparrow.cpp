@@ -1,5 +1,6 @@
 #include "tiles/Sparrow.h"
 
+#include <array>
 #include <cstdio>
 #include <string>
 
@@ -11,68 +12,98 @@ namespace {
 
 const char* const kSideWords[4] = {"down", "right", "up", "left"};
 
+// A picture's name for each side ("%s_lie.png": "down_lie.png" to "left_lie.png"), made once, so
+// that an update looks its pictures up without building a name.
+using SideNames = std::array<std::string, 4>;
+
+SideNames sideNames(const char* format) {
+    SideNames names;
+    for (int side = 0; side < 4; ++side) {
+        char name[64];
+        std::snprintf(name, sizeof name, format, kSideWords[side]);
+        names[size_t(side)] = name;
+    }
+    return names;
+}
+
+const SideNames kStand = sideNames("%s_stand.png");
+const SideNames kStandGray = sideNames("%s_stand_gray.png");
+const SideNames kStandMid = sideNames("%s_stand_mid.png");
+const SideNames kLie = sideNames("%s_lie.png");
+const SideNames kPlain = sideNames("%s.png");
+const SideNames kCoverBig = sideNames("%s_cover_big.png");
+const SideNames kCoverMid = sideNames("%s_cover_mid.png");
+const SideNames kCover = sideNames("%s_cover.png");
+const SideNames kSheet = sideNames("%s_sparrow.png");
+const std::string kDownStandSmall = "down_stand_small.png";
+const std::string kDownLieBig = "down_lie_big.png";
+const std::string kDownLieBigGray = "down_lie_big_gray.png";
+const std::string kDownLieMid = "down_lie_mid.png";
+const std::string kBigGraySheet = "down_big_gray_sparrow.png";
+const std::string kBigSheet = "down_big_sparrow.png";
+const std::string kMidSheet = "down_mid_sparrow.png";
+const std::string kSmallSheet = "down_sparrow.png";
+const std::string kFlowers = "flower.png";
+const std::string kFlowersMid = "flower_mid.png";
+
 // How a face is cut from its picture.
 enum class Cut { None, Sheet, FlowerStrip };
 
 struct FacePicture {
-    std::string file;
+    const std::string* file = nullptr;
     Cut cut = Cut::None;
 };
 
-std::string sided(const char* format, const char* side) {
-    char name[64];
-    std::snprintf(name, sizeof name, format, side);
-    return name;
-}
-
-std::string bodyPicture(const Sparrow& t, const char* side) {
+const std::string& bodyPicture(const Sparrow& t) {
+    const size_t side = size_t(t.direction);
     const bool down = t.direction == 0;
     switch (t.state) {
     case STAND:
-        if (!down) return sided("%s_stand.png", side);
-        if (!t.isBig) return "down_stand_small.png";
-        if (t.isGray) return sided("%s_stand_gray.png", side);
-        if (t.isMid) return sided("%s_stand_mid.png", side);
-        return sided("%s_stand.png", side);
+        if (!down) return kStand[side];
+        if (!t.isBig) return kDownStandSmall;
+        if (t.isGray) return kStandGray[side];
+        if (t.isMid) return kStandMid[side];
+        return kStand[side];
     case LIE:
-        if (down && t.isBig) return t.isGray ? "down_lie_big_gray.png" : "down_lie_big.png";
-        if (down && t.isMid) return "down_lie_mid.png";
-        return sided("%s_lie.png", side);
+        if (down && t.isBig) return t.isGray ? kDownLieBigGray : kDownLieBig;
+        if (down && t.isMid) return kDownLieMid;
+        return kLie[side];
     case PLAIN:
-        return sided("%s.png", side);
+        return kPlain[side];
     case COVER:
-        if (down && t.isBig) return sided("%s_cover_big.png", side);
-        if (down && t.isMid) return sided("%s_cover_mid.png", side);
-        return sided("%s_cover.png", side);
+        if (down && t.isBig) return kCoverBig[side];
+        if (down && t.isMid) return kCoverMid[side];
+        return kCover[side];
     default:  // SMALL_LIE
-        return sided("%s_lie.png", side);
+        return kLie[side];
     }
 }
 
 // The face sheet a tile's state and side call for, and how the face is cut from it. A flower
 // on a 9 x 4 sheet would lie below its last row, so faceCell hides it.
-FacePicture facePicture(const Sparrow& t, const char* side) {
+FacePicture facePicture(const Sparrow& t) {
+    const size_t side = size_t(t.direction);
     const bool down = t.direction == 0;
     const bool flower = t.getType() == HUA;
-    FacePicture sheet{"", Cut::Sheet};
+    FacePicture sheet{nullptr, Cut::Sheet};
     switch (t.state) {
     case STAND:
         if (!down) return {};
-        if (t.isBig && t.isGray && flower) return {"down_big_gray_sparrow.png", Cut::FlowerStrip};
-        if (t.isBig && t.isGray) sheet.file = "down_big_gray_sparrow.png";
-        else if (t.isBig && flower) return {"flower.png", Cut::FlowerStrip};
-        else if (t.isBig) sheet.file = "down_big_sparrow.png";
-        else if (flower) return {"flower_mid.png", Cut::FlowerStrip};
-        else sheet.file = "down_sparrow.png";
+        if (t.isBig && t.isGray && flower) return {&kBigGraySheet, Cut::FlowerStrip};
+        if (t.isBig && t.isGray) sheet.file = &kBigGraySheet;
+        else if (t.isBig && flower) return {&kFlowers, Cut::FlowerStrip};
+        else if (t.isBig) sheet.file = &kBigSheet;
+        else if (flower) return {&kFlowersMid, Cut::FlowerStrip};
+        else sheet.file = &kSmallSheet;
         break;
     case LIE:
-        if (down && flower) return {t.isBig ? "flower.png" : "flower_mid.png", Cut::FlowerStrip};
-        if (down && t.isBig) sheet.file = t.isGray ? "down_big_gray_sparrow.png" : "down_big_sparrow.png";
-        else if (down && t.isMid) sheet.file = "down_mid_sparrow.png";
-        else sheet.file = sided("%s_sparrow.png", side);
+        if (down && flower) return {t.isBig ? &kFlowers : &kFlowersMid, Cut::FlowerStrip};
+        if (down && t.isBig) sheet.file = t.isGray ? &kBigGraySheet : &kBigSheet;
+        else if (down && t.isMid) sheet.file = &kMidSheet;
+        else sheet.file = &kSheet[side];
         break;
     case SMALL_LIE:
-        sheet.file = sided("%s_sparrow.png", side);
+        sheet.file = &kSheet[side];
         break;
     default:  // PLAIN, COVER
         return {};
@@ -141,18 +172,17 @@ bool Sparrow::init() {
 void Sparrow::update() {
     if (direction < 0 || direction > 3) return;
     if (state < STAND || state > SMALL_LIE) return;
-    const char* side = kSideWords[direction];
     const float s = uiScale;
     const bool small = state == SMALL_LIE;
 
-    eng::Texture* body = eng::TextureCache::get().addImage(bodyPicture(*this, side));
+    eng::Texture* body = eng::TextureCache::get().addImage(bodyPicture(*this));
     bodySprite->setTexture(body);
     bodySprite->setTextureRect(eng::Rect(0, 0, float(body->getPixelsWide()), float(body->getPixelsHigh())));
     bodySprite->setScale(small ? 0.6f * s : s);
 
-    const FacePicture face = facePicture(*this, side);
+    const FacePicture face = facePicture(*this);
     eng::Rect cell;
-    eng::Texture* sheet = face.cut == Cut::None ? nullptr : eng::TextureCache::get().addImage(face.file);
+    eng::Texture* sheet = face.cut == Cut::None ? nullptr : eng::TextureCache::get().addImage(*face.file);
     if (!sheet || !faceCell(*this, face.cut, *sheet, cell)) {
         faceSprite->setVisible(false);
         if (state == STAND) faceSprite->setScale(s);

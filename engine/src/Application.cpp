@@ -27,7 +27,7 @@ constexpr double kMaxFrameStep = 0.25;
 Application* g_instance = nullptr;
 ViewAttributes g_viewAttributes;
 
-// Mouse as touch 0: window pixels, y down, to frame coordinates, y up.
+// Mouse as touch 0, and its wheel: window pixels, y down, to frame coordinates, y up.
 class MouseTouch {
 public:
     explicit MouseTouch(SDL_Window* window) : window_(window) {}
@@ -47,6 +47,12 @@ public:
                 down_ = false;
                 send(TouchPhase::Ended, e.button.x, e.button.y);
                 break;
+            case SDL_MOUSEWHEEL: {
+                const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+                Director::get().dispatchWheel(toFrame(e.wheel.mouseX, e.wheel.mouseY),
+                                              {flip * e.wheel.preciseX, flip * e.wheel.preciseY});
+                break;
+            }
             default:
                 break;
         }
@@ -62,12 +68,13 @@ public:
     }
 
 private:
-    void send(TouchPhase phase, int x, int y) {
+    void send(TouchPhase phase, int x, int y) { Director::get().dispatchTouch(phase, 0, toFrame(x, y)); }
+
+    Vec2 toFrame(int x, int y) const {
         int w = 1, h = 1;
         SDL_GetWindowSize(window_, &w, &h);
         const Size frame = Backend::current()->frameSize();
-        const Vec2 location{x * frame.width / float(w), frame.height - y * frame.height / float(h)};
-        Director::get().dispatchTouch(phase, 0, location);
+        return {x * frame.width / float(w), frame.height - y * frame.height / float(h)};
     }
 
     SDL_Window* window_;

@@ -111,15 +111,26 @@ void Director::mainLoop(float dt) {
     ++frames_;
 }
 
+Vec2 Director::frameToDesign(Vec2 v) const {
+    if (!view_) return v;
+    const Size frame = view_->getFrameSize();
+    const Size design = view_->getDesignResolutionSize();
+    if (frame.width <= 0 || frame.height <= 0) return v;
+    return {v.x * design.width / frame.width, v.y * design.height / frame.height};
+}
+
 void Director::dispatchTouch(TouchPhase phase, int id, Vec2 location) {
     Node::markFrameChanged();
-    if (view_) {
-        const Size frame = view_->getFrameSize();
-        const Size design = view_->getDesignResolutionSize();
-        if (frame.width > 0 && frame.height > 0)
-            location = {location.x * design.width / frame.width, location.y * design.height / frame.height};
-    }
-    TouchDispatcher::get().dispatch(running_, phase, id, location);
+    TouchDispatcher::get().dispatch(running_, phase, id, frameToDesign(location));
+}
+
+void Director::dispatchWheel(Vec2 location, Vec2 notches) {
+    // A notch drags by a tenth of the frame's height, whatever the window's size.
+    const float notch = view_ ? view_->getFrameSize().height / 10 : 0;
+    const Vec2 drag{-notches.x * notch, -notches.y * notch};
+    if (drag == Vec2{}) return;
+    Node::markFrameChanged();
+    TouchDispatcher::get().wheel(running_, frameToDesign(location), frameToDesign(drag));
 }
 
 void Director::reset() {

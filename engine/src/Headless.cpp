@@ -92,6 +92,8 @@ void Headless::tap(Vec2 location) {
     touchEnded(0, location);
 }
 
+void Headless::wheel(Vec2 location, Vec2 notches) { Director::get().dispatchWheel(location, notches); }
+
 void Headless::render() { impl_->backend->render(Director::get().getRunningScene()); }
 
 bool Headless::renderToPNG(const std::string& path) {

@@ -81,20 +81,34 @@ void Node::addChild(Node* child, int localZOrder, int tag) {
 
 // After every child of the same z: equal z keeps insertion order, and a reorder is an insertion.
 void Node::insertSorted(Node* child) {
-    auto pos = std::upper_bound(children_.begin(), children_.end(), child->localZ_,
-                                [](int z, const Node* n) { return z < n->localZ_; });
-    children_.insert(pos, child);
+    const auto pos = std::upper_bound(childZ_.begin(), childZ_.end(), child->localZ_);
+    children_.insert(children_.begin() + (pos - childZ_.begin()), child);
+    childZ_.insert(pos, child->localZ_);
+}
+
+size_t Node::findChild(const Node* child) const {
+    if (!child || child->parent_ != this) return kNoChild;
+    // Where it was last found: a reorder that moves nothing moves no sibling either, so loops that
+    // reorder a row of tiles again and again mostly find each at once.
+    if (child->indexHint_ < children_.size() && children_[child->indexHint_] == child) return child->indexHint_;
+    const auto equals = std::equal_range(childZ_.begin(), childZ_.end(), child->localZ_);
+    const auto first = children_.begin() + (equals.first - childZ_.begin());
+    const auto last = children_.begin() + (equals.second - childZ_.begin());
+    const auto it = std::find(first, last, child);
+    if (it == last) return kNoChild;
+    child->indexHint_ = size_t(it - children_.begin());
+    return child->indexHint_;
 }
 
 void Node::removeChild(Node* child, bool cleanupChild) {
-    auto it = std::find(children_.begin(), children_.end(), child);
-    if (it == children_.end()) return;
+    if (findChild(child) == kNoChild) return;
     if (child->running_) child->onExit();
     if (cleanupChild) child->cleanup();
     // onExit may have changed the list; look again.
-    it = std::find(children_.begin(), children_.end(), child);
-    if (it == children_.end()) return;
-    children_.erase(it);
+    const size_t at = findChild(child);
+    if (at == kNoChild) return;
+    children_.erase(children_.begin() + at);
+    childZ_.erase(childZ_.begin() + at);
     lookChanged();
     child->parent_ = nullptr;
     child->release();
@@ -122,18 +136,25 @@ Node* Node::getChildByTag(int tag) const {
 // The child moves in one rotation to where insertSorted would put it; the others before and after
 // it stay sorted, so its new place lies on the side it moves to.
 void Node::reorderChild(Node* child, int localZOrder) {
-    auto it = std::find(children_.begin(), children_.end(), child);
-    if (it == children_.end()) return;
+    const size_t at = findChild(child);
+    if (at == kNoChild) return;
     const bool forward = localZOrder >= child->localZ_;
     child->localZ_ = localZOrder;
-    const auto after = [](int z, const Node* n) { return z < n->localZ_; };
-    if (forward) {
-        const auto to = std::upper_bound(it + 1, children_.end(), localZOrder, after);
-        if (to == it + 1) return;  // already behind its equals: nothing moves
-        std::rotate(it, it + 1, to);
-    } else {
-        std::rotate(std::upper_bound(children_.begin(), it, localZOrder, after), it, it + 1);
-    }
+    childZ_[at] = localZOrder;
+    const auto z = childZ_.begin();
+    const size_t to = forward ? size_t(std::upper_bound(z + long(at) + 1, childZ_.end(), localZOrder) - z)
+                              : size_t(std::upper_bound(z, z + long(at), localZOrder) - z);
+    if (forward && to == at + 1) return;  // already behind its equals: nothing moves
+    // One element moves from at to just before to (forward) or to to (backward).
+    const auto move = [&](auto& list) {
+        const auto b = list.begin();
+        if (forward)
+            std::rotate(b + long(at), b + long(at) + 1, b + long(to));
+        else
+            std::rotate(b + long(to), b + long(at), b + long(at) + 1);
+    };
+    move(children_);
+    move(childZ_);
     lookChanged();
 }
 
@@ -322,6 +343,7 @@ bool Node::onTouchBegan(Touch*) { return false; }
 void Node::onTouchMoved(Touch*) {}
 void Node::onTouchEnded(Touch*) {}
 void Node::onTouchCancelled(Touch*) {}
+bool Node::onWheel(Vec2, Vec2) { return false; }
 
 // ---- drawing ----
 

@@ -112,11 +112,31 @@ bool ScrollView::onTouchBegan(Touch* touch) {
 
 void ScrollView::onTouchMoved(Touch* touch) {
     if (touch->id != touchId_) return;
-    Vec2 delta = convertToNodeSpace(touch->getLocation()) - convertToNodeSpace(touch->getPreviousLocation());
     if (direction_ == Direction::None) return;
+    dragging_ = true;
+    dragBy(convertToNodeSpace(touch->getLocation()) - convertToNodeSpace(touch->getPreviousLocation()));
+}
+
+void ScrollView::onTouchEnded(Touch* touch) {
+    if (touch->id != touchId_) return;
+    touchId_ = -1;
+    dragging_ = false;
+    springBack();
+}
+
+void ScrollView::onTouchCancelled(Touch* touch) { onTouchEnded(touch); }
+
+bool ScrollView::onWheel(Vec2 location, Vec2 drag) {
+    if (direction_ == Direction::None || !isVisibleInTree() || !viewRectInWorld().containsPoint(location)) return false;
+    dragBy(convertToNodeSpace(location + drag) - convertToNodeSpace(location));
+    // A drag in progress springs back when it ends.
+    if (touchId_ == -1) springBack();
+    return true;
+}
+
+void ScrollView::dragBy(Vec2 delta) {
     if (direction_ == Direction::Vertical) delta.x = 0;
     if (direction_ == Direction::Horizontal) delta.y = 0;
-    dragging_ = true;
     Vec2 offset = getContentOffset() + delta;
     if (!bounceable_) offset = clampOffset(offset, minContainerOffset(), maxContainerOffset());
     container_->stopAllActions();
@@ -124,16 +144,10 @@ void ScrollView::onTouchMoved(Touch* touch) {
     notifyScroll(this);
 }
 
-void ScrollView::onTouchEnded(Touch* touch) {
-    if (touch->id != touchId_) return;
-    touchId_ = -1;
-    dragging_ = false;
-    // Spring back from an overscroll.
+void ScrollView::springBack() {
     const Vec2 offset = getContentOffset();
     if (clampOffset(offset, minContainerOffset(), maxContainerOffset()) != offset) setContentOffset(offset, true);
 }
-
-void ScrollView::onTouchCancelled(Touch* touch) { onTouchEnded(touch); }
 
 void ScrollView::onExit() {
     touchId_ = -1;

@@ -88,6 +88,14 @@ void TouchDispatcher::follow(TouchPhase phase, int id, Vec2 location) {
     }
 }
 
+void TouchDispatcher::wheel(Node* root, Vec2 location, Vec2 drag) {
+    if (!root) return;
+    RefVector<Node> listeners;
+    collectListeners(root, listeners);
+    for (Node* node : listeners)
+        if (canReceive(node) && node->onWheel(location, drag)) return;
+}
+
 void TouchDispatcher::forget(const Node* node) {
     for (auto& [id, tracked] : touches_) {
         auto& list = tracked.claimers;

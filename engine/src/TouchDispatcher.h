@@ -19,6 +19,8 @@ class TouchDispatcher {
 public:
     static TouchDispatcher& get();
     void dispatch(Node* root, TouchPhase phase, int id, Vec2 location);
+    // A wheel turn goes to the first listener, in began order, whose onWheel takes it.
+    void wheel(Node* root, Vec2 location, Vec2 drag);
     void forget(const Node* node);
     void clear();
 

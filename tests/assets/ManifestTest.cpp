@@ -49,7 +49,7 @@ std::set<std::string> namesTheGameLoads() {
     for (const std::string suffix : {"", "_t", "_en"}) names.insert("bg" + suffix + "-big.png");
     // Pictures with a Chinese and an English version only.
     for (const std::string base : {"btn_chi", "btn_chi_on", "btn_peng", "btn_peng_on", "btn_gang", "btn_gang_on",
-                                   "btn_hu", "btn_hu_on", "btn_guo", "btn_guo_on", "btn_0fan", "btn_0fan_on",
+                                   "btn_bu", "btn_bu_on", "btn_hu", "btn_hu_on", "btn_guo", "btn_guo_on", "btn_0fan", "btn_0fan_on",
                                    "btn_4fan", "btn_4fan_on", "btn_8fan", "btn_8fan_on", "btn_mainscene_off",
                                    "btn_mainscene_on", "huang_zhuang"}) {
         names.insert(base + ".png");

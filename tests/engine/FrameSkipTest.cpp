@@ -22,6 +22,7 @@ protected:
         scene->addChild(parent);
         node = Node::create();
         other = Node::create();
+        kept.pushBack(other);  // removed in one case, and removed again
         parent->addChild(node, 0);
         parent->addChild(other, 1);
         sprite = Sprite::create("missing.png");  // a placeholder picture
@@ -57,6 +58,7 @@ public:
     Node* parent = nullptr;
     Node* node = nullptr;
     Node* other = nullptr;
+    RefVector<Node> kept;
     Sprite* sprite = nullptr;
     Label* label = nullptr;
     DrawNode* drawing = nullptr;

@@ -106,6 +106,63 @@ TEST_F(EngineScrollViewTest, LeavingTheSceneMidDragEndsTheDrag) {
     EXPECT_EQ(view->getContentOffset(), Vec2(0, -300));
 }
 
+// The frame is 640 high: a wheel notch drags by 64.
+TEST_F(EngineScrollViewTest, TheWheelScrollsAsADragWouldWithTheSameEndsAndSpringBack) {
+    view->setContentOffset({0, -400});  // the top of the list
+    const auto wheel = [](Vec2 at, Vec2 notches) { Director::get().dispatchWheel(at, notches); };
+    wheel({300, 150}, {0, -1});  // towards the user: further down the list
+    EXPECT_EQ(view->getContentOffset(), Vec2(0, -336));
+    wheel({300, 150}, {3, 0.5f});  // sideways is not this view's direction
+    EXPECT_EQ(view->getContentOffset(), Vec2(0, -368));
+    wheel({300, 150}, {0, 0.5f});
+    EXPECT_EQ(view->getContentOffset(), Vec2(0, -400));
+    frames(20, 0.05f);
+    EXPECT_EQ(view->getContentOffset(), Vec2(0, -400));
+
+    // Past an end it bounces, as a released drag does; unbounceable, it stops at the end.
+    wheel({300, 150}, {0, 1});
+    EXPECT_EQ(view->getContentOffset(), Vec2(0, -464));
+    frames(20, 0.05f);
+    EXPECT_EQ(view->getContentOffset(), Vec2(0, -400));
+    view->setBounceable(false);
+    wheel({300, 150}, {0, 1});
+    EXPECT_EQ(view->getContentOffset(), Vec2(0, -400));
+    wheel({300, 150}, {0, -20});
+    EXPECT_EQ(view->getContentOffset(), Vec2(0, 0));
+
+    // During a drag the content springs back only once the finger is lifted.
+    view->setBounceable(true);
+    drag({300, 150}, {300, 160}, false);
+    wheel({300, 150}, {0, -2});
+    frames(20, 0.05f);
+    EXPECT_EQ(view->getContentOffset(), Vec2(0, 138));
+    Director::get().dispatchTouch(TouchPhase::Ended, 0, {300, 160});
+    frames(20, 0.05f);
+    EXPECT_EQ(view->getContentOffset(), Vec2(0, 0));
+}
+
+// The wheel goes to the topmost shown view under the pointer, and to no other.
+TEST_F(EngineScrollViewTest, TheWheelScrollsOnlyTheShownViewUnderThePointer) {
+    ScrollView* above = ScrollView::create({100, 100});  // over the right end of the first
+    above->setPosition(400, 100);
+    above->setContentSize({100, 300});
+    scene->addChild(above);
+    view->setContentOffset({0, -400});
+    const Vec2 aboveStart = above->getContentOffset();
+
+    Director::get().dispatchWheel({450, 150}, {0, -1});
+    EXPECT_EQ(above->getContentOffset(), aboveStart + Vec2(0, 64));
+    EXPECT_EQ(view->getContentOffset(), Vec2(0, -400));
+    Director::get().dispatchWheel({50, 150}, {0, -1});  // beside both
+    EXPECT_EQ(view->getContentOffset(), Vec2(0, -400));
+    above->setVisible(false);
+    Director::get().dispatchWheel({450, 150}, {0, -1});
+    EXPECT_EQ(view->getContentOffset(), Vec2(0, -336));
+    view->setVisible(false);
+    Director::get().dispatchWheel({300, 150}, {0, -1});
+    EXPECT_EQ(view->getContentOffset(), Vec2(0, -336));
+}
+
 // Records clip rectangles and what is drawn inside them.
 struct ClipRecorder : Renderer {
     std::vector<Rect> clips;

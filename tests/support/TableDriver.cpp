@@ -45,7 +45,7 @@ eng::Vec2 worldCentre(const eng::Node* node) {
 // The option a claim button stands for, from its picture ("btn_peng.png", "btn_peng_en.png").
 std::string optionOf(const eng::MenuItemImage* button) {
     const std::string& path = button->getNormalImage()->getTexture()->getPath();
-    for (const char* option : {"chi", "peng", "gang", "hu", "guo"}) {
+    for (const char* option : {"chi", "peng", "gang", "bu", "hu", "guo"}) {
         const std::string mark = std::string("btn_") + option;
         const size_t at = path.rfind(mark);
         if (at != std::string::npos && (path[at + mark.size()] == '.' || path[at + mark.size()] == '_')) return option;
@@ -58,6 +58,31 @@ std::string optionOf(const eng::MenuItemImage* button) {
 TableDriver::TableDriver(HeadlessTable& t) : table(t) {
     table.app.gameKind = 4;
     coinTotal_ = balances().total;
+    table.desk->changshaStepObserver = [steps = changshaSteps_](const char* step) { steps->push_back(step); };
+}
+
+bool TableDriver::changshaHandOver() const {
+    const ZandrelleDesk* desk = table.desk;
+    bool won = false;
+    for (const CNPlayer* p : desk->players) won = won || p->hasHu;
+    return (won || desk->dealerSeat < 0) && desk->getNumberOfRunningActionsByTag(GameDesk::kTurnStepTag) == 0;
+}
+
+std::string TableDriver::changshaClaim(const std::vector<std::string>& options) const {
+    ZandrelleDesk* desk = table.desk;
+    Player* human = desk->players[0];
+    Sparrow* tile = desk->currentSeat == 0 ? human->drawnSparrow : desk->lastOutSparrow;
+    const auto offered = [&](const char* option) {
+        return std::find(options.begin(), options.end(), option) != options.end();
+    };
+    // As the flow decides for a computer seat: a win, a kong its brain wants, a replacement
+    // kong while the wall has tiles, a pung or chow its brain wants.
+    if (offered("hu")) return "hu";
+    if (offered("gang") && human->isGang(tile)) return "gang";
+    if (offered("bu") && desk->remainCount > 0) return "bu";
+    if (offered("peng") && human->isPeng(tile)) return "peng";
+    if (offered("chi") && human->isChi(tile)) return "chi";
+    return "guo";
 }
 
 void TableDriver::chooseRoom(int minimum) {
@@ -165,6 +190,19 @@ TableDriver::HandResult TableDriver::playHand(double limitSeconds) {
     HandResult result;
     const double start = clock_;
     if (!runUntil([desk] { return !desk->gameStopped; }, 5)) return result;
+    if (desk->changshaFlow) {
+        if (!runUntil([this] { return changshaHandOver(); }, limitSeconds)) return result;
+        result.finished = true;
+        result.seconds = clock_ - start;
+        result.drawn = desk->dealerSeat < 0;
+        if (!result.drawn) {
+            result.winner = desk->dealerSeat;
+            const Player* winner = desk->players[size_t(result.winner)];
+            result.selfDrawn = winner->drawnSparrow && winner->drawnSparrow == desk->winTile;
+            result.discarder = desk->winTile ? desk->winTile->direction : -1;
+        }
+        return result;
+    }
     if (!runUntil([desk] { return desk->gameStopped; }, limitSeconds)) return result;
     result.finished = true;
     result.seconds = clock_ - start;
@@ -246,6 +284,8 @@ void TableDriver::humanMove() {
         std::string choice = "guo";
         if (policy.claim) {
             choice = policy.claim(options);
+        } else if (desk->changshaFlow) {
+            choice = changshaClaim(options);
         } else {
             Sparrow* L = desk->lastOutSparrow;
             for (const std::string& option : options) {
@@ -271,11 +311,16 @@ void TableDriver::humanMove() {
     }
     const bool gateOpen = desk->currentSeat == 0 && desk->humanCanOut && !desk->actionPanel->isShown && !desk->discardLock;
     if (!gateOpen) return;
+    // The Changsha flow may still have a step of its own pending (a locked seat's draw goes out
+    // by itself).
+    if (desk->changshaFlow && human->seatHost && !human->seatHost->waitsForHumansDiscard()) return;
     bool still = true;
     for (Sparrow* t : human->hand) still = still && t->getNumberOfRunningActions() == 0;
     if (human->drawnSparrow) still = still && human->drawnSparrow->getNumberOfRunningActions() == 0;
     if (!still || human->isScheduled("sparrowStandUp")) return;
-    Sparrow* tile = policy.discard ? policy.discard(human) : human->getOutSparrow();
+    Sparrow* tile = policy.discard          ? policy.discard(human)
+                    : desk->changshaFlow ? static_cast<Player*>(human)->getOutSparrow()
+                                         : human->getOutSparrow();
     if (!tile) tile = human->drawnSparrow ? human->drawnSparrow : human->hand.back();
     lastHumanMove_ = clock_;
     touchDiscard(tile);

@@ -4,6 +4,7 @@
 // of the claim bar's buttons. After every frame it checks the table's invariants and keeps the
 // first failures it sees.
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,11 @@ public:
     std::vector<std::string> shownOptions() const;
     bool claimBarReady() const;
 
+    // The Changsha steps the table ran, in order (none while it plays Guobiao).
+    const std::vector<const char*>& changshaSteps() const { return *changshaSteps_; }
+    // The Changsha hand has stopped: a seat won or the wall ran out, and no step is pending.
+    bool changshaHandOver() const;
+
     // Invariant failures seen so far (empty when all held).
     const std::vector<std::string>& failures() const { return failures_; }
     // The checks themselves, callable at any quiescent moment.
@@ -84,12 +90,16 @@ public:
 
 private:
     void humanMove();
+    // The human's claim and discard as a Changsha computer seat would choose them.
+    std::string changshaClaim(const std::vector<std::string>& options) const;
     void checkInvariants();
     void noteFailure(const std::string& what);
     bool quiescent() const;
     void waitForSearch();
 
     std::vector<std::string> failures_;
+    // Shared with the table's observer, which may outlive the driver.
+    std::shared_ptr<std::vector<const char*>> changshaSteps_ = std::make_shared<std::vector<const char*>>();
     long long coinTotal_ = 0;
     double clock_ = 0;
     double lastHumanMove_ = -1;

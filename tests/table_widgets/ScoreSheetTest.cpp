@@ -443,6 +443,22 @@ TEST_F(ScoredSheet, SixEnglishRowsGrowTheListAndShowItsTop) {
     for (size_t r = 0; r < 6; ++r) EXPECT_NEAR(rows[r].y, 495 - 82.5f * float(r + 1), 0.01f);
     EXPECT_EQ(sheet->totalLabel->getString(), std::to_string(winner->totalFan + 1) + " pts");
     EXPECT_EQ(winner->totalFan, 112);
+
+    // A desktop player turns the wheel over the list to see its sixth row in full: one notch
+    // towards them reaches the list's end and springs back to it; one away, back to the top.
+    // Beside the list the wheel scrolls nothing.
+    eng::ScrollView* list = sheet->scrollView;
+    const eng::Size view = list->getViewSize();
+    const eng::Vec2 middle = list->convertToWorldSpace({view.width / 2, view.height / 2});
+    headless.wheel({40, 40}, {0, -1});
+    EXPECT_EQ(list->getContentOffset(), eng::Vec2(0, 440 - 495));
+    headless.wheel(middle, {0, -1});
+    EXPECT_GT(list->getContentOffset().y, 0);
+    headless.advance(0.5f);
+    EXPECT_EQ(list->getContentOffset(), eng::Vec2(0, 0));
+    headless.wheel(middle, {0, 1});
+    headless.advance(0.5f);
+    EXPECT_EQ(list->getContentOffset(), eng::Vec2(0, 440 - 495));
 }
 
 }  // namespace

@@ -392,6 +392,46 @@ TEST_F(TestSceneHands, APlayerWithoutTilesIsNotListed) {
     EXPECT_EQ(scene->shownPlayers.size(), kHands);
 }
 
+// Where the scene shows no hand it shows its own backdrop, not what lies beneath it: the start
+// picture's row of tiles (across the middle, near the foot of the frame) stays hidden.
+TEST_F(TestSceneHands, CoversWhatLiesBeneathIt) {
+    eng::Director::get().pushScene(TestScene::create());  // its own hand alone, at the top
+    game.headless.step();
+    game.headless.render();
+    const eng::Headless::Pixel backdrop = game.headless.pixelAt(1104, 700);
+    for (int x = 700; x <= 1500; x += 20)
+        for (int y : {120, 180, 240}) {
+            const eng::Headless::Pixel p = game.headless.pixelAt(x, y);
+            EXPECT_TRUE(p.r == backdrop.r && p.g == backdrop.g && p.b == backdrop.b && p.a == 255)
+                << "at " << x << "," << y << ": " << int(p.r) << " " << int(p.g) << " " << int(p.b);
+        }
+}
+
+// A drag scrolls the list both ways, each as far as its end: up to the scene's own hand at the
+// bottom, back down to the newest hand at the top. An overscroll springs back to the end.
+TEST_F(TestSceneHands, ScrollsBothWaysToItsEnds) {
+    open();
+    eng::ScrollView* view = scene->scrollView;
+    const float top = view->minContainerOffset().y, bottom = view->maxContainerOffset().y;
+    ASSERT_LT(top, bottom);
+    ASSERT_FLOAT_EQ(view->getContentOffset().y, top);
+    // Each drag moves the content by 1000 points; the list is about 37 screens high.
+    const auto drag = [&](float from, float to) {
+        for (int k = 0; k < 60; ++k) {
+            game.headless.touchBegan(0, {1100, from});
+            game.headless.step();
+            game.headless.touchMoved(0, {1100, to});
+            game.headless.step();
+            game.headless.touchEnded(0, {1100, to});
+            game.headless.advance(0.3f);
+        }
+    };
+    drag(100, 1100);
+    EXPECT_FLOAT_EQ(view->getContentOffset().y, bottom);
+    drag(1100, 100);
+    EXPECT_FLOAT_EQ(view->getContentOffset().y, top);
+}
+
 // What a maintainer sees: the first page of all hands, and the scene as created, with its own
 // hand alone at the top.
 // The pictures are kept; each checks that the hand tiles inside the frame are drawn there.

@@ -83,6 +83,9 @@ public:
     void mainLoop(float dt);
     // Hands a touch event (frame coordinates, y up) to the listeners, in design coordinates.
     void dispatchTouch(TouchPhase phase, int id, Vec2 location);
+    // Hands a mouse wheel turn to the node under the pointer (frame coordinates, y up). notches.y
+    // is positive away from the user (showing what lies above), notches.x to the right.
+    void dispatchWheel(Vec2 location, Vec2 notches);
 
     // Tears down the scene stack, timers and actions (tests and shutdown).
     void reset();
@@ -90,6 +93,8 @@ public:
 private:
     Director();
     void showNextScene();
+    // Frame coordinates (or a distance in them) in design coordinates.
+    Vec2 frameToDesign(Vec2 v) const;
     std::unique_ptr<View> view_;
     std::vector<Scene*> scenes_;  // each holds one reference
     Scene* running_ = nullptr;    // holds one reference

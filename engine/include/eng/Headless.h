@@ -30,6 +30,9 @@ public:
     void touchCancelled(int id, Vec2 location);
     // began + ended at one point, with a frame between.
     void tap(Vec2 location);
+    // A mouse wheel turn with the pointer at location, as the desktop reports it: notches.y
+    // positive away from the user, notches.x to the right.
+    void wheel(Vec2 location, Vec2 notches);
 
     // Draws the running scene (pixelAt reads it).
     void render();

@@ -174,6 +174,10 @@ public:
     virtual void onTouchMoved(Touch* touch);
     virtual void onTouchEnded(Touch* touch);
     virtual void onTouchCancelled(Touch* touch);
+    // A turn of the mouse wheel with the pointer at location (design coordinates): offered to the
+    // touch-enabled nodes in the order a began touch is; the first that returns true takes it.
+    // drag is how far the wheel moves what it scrolls, as a drag by that much would.
+    virtual bool onWheel(Vec2 location, Vec2 drag);
 
     // ---- drawing ----
     // Draws this node's own content (children are drawn by visit) with the given world transform.
@@ -222,10 +226,15 @@ private:
     Runtime& runtime();
     void cleanup();
     void insertSorted(Node* child);
+    // The child's index in children_, or kNoChild: a search by its z, then among its equals.
+    static constexpr size_t kNoChild = ~size_t(0);
+    size_t findChild(const Node* child) const;
     static inline bool frameChanged_ = true;  // the first frame is always drawn
 
     Node* parent_ = nullptr;
     std::vector<Node*> children_;  // each holds one reference; kept sorted
+    std::vector<int> childZ_;      // their z in the same order, searched without visiting them
+    mutable size_t indexHint_ = 0;  // where the parent's findChild last found this node
     int localZ_ = 0;
     int tag_ = -1;
     std::string name_;

@@ -50,6 +50,9 @@ public:
     void onTouchMoved(Touch* touch) override;
     void onTouchEnded(Touch* touch) override;
     void onTouchCancelled(Touch* touch) override;
+    // Under the pointer, a wheel turn moves the content as a drag and its release would: the same
+    // limits, and the same spring back from past an end.
+    bool onWheel(Vec2 location, Vec2 drag) override;
     // Ends a drag in progress: a view that leaves the scene gets no more events of that touch.
     void onExit() override;
     void visit(Renderer& renderer, const Affine& parentTransform) override;
@@ -57,6 +60,10 @@ public:
 
 private:
     void relocateContainer();
+    // Moves the content by delta (node space), past the ends when bounceable.
+    void dragBy(Vec2 delta);
+    // Eases the content back within the ends after an overscroll.
+    void springBack();
     Rect viewRectInWorld() const;
 
     Node* container_ = nullptr;  // a child

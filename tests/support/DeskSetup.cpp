@@ -31,6 +31,9 @@ void dealerAndTurn(GameDesk* desk, int dealer, int seat) {
     desk->currentSeat = seat;
 }
 
+void dealer(GameDesk* desk, int seat) { desk->dealerSeat = seat; }
+void lockedByKong(GameDesk* desk, int seat) { desk->gangDone[seat] = true; }
+
 void keepTurn(GameDesk* desk) { desk->keepTurn = true; }
 
 void tilesLeft(GameDesk* desk, int count) { desk->remainCount = count; }

@@ -30,6 +30,10 @@ void humanDiscardUnderWay(GameDesk* desk);
 void discardFree(GameDesk* desk);
 // The dealer and the seat whose turn it is.
 void dealerAndTurn(GameDesk* desk, int dealer, int seat);
+// The dealer of the next deal (-1: none, as a drawn hand leaves it).
+void dealer(GameDesk* desk, int seat);
+// The seat locked by its kong: it discards what it draws.
+void lockedByKong(GameDesk* desk, int seat);
 // The next continue keeps the turn with the seat that has it.
 void keepTurn(GameDesk* desk);
 

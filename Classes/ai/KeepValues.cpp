@@ -294,3 +294,27 @@ float KeepValues::getZiYiSeScore(const std::vector<int>& list, const MeldCodes& 
     a += repeatCredit(list, TileCode::isHonour);
     return a > 8 ? 12.8f * static_cast<float>(a - 8) : 0;
 }
+
+float KeepValues::getWuMenQiScore(const std::vector<int>& list, const MeldCodes& melds, int t) {
+    if (!TileCode::isSuited(t) && !TileCode::isHonour(t)) return 0;
+    bool held[6] = {};
+    const auto hold = [&held](int c) {
+        if (TileCode::isSuited(c) || TileCode::isHonour(c)) held[TileCode::kind(c)] = true;
+    };
+    for (int c : melds.pungs) hold(c);
+    for (const auto& chow : melds.chows) hold(chow[0]);
+    for (int c : melds.kongs) hold(c);
+    // Every tile of the list but t itself; another tile of t's code counts.
+    bool passedT = false;
+    for (int c : list) {
+        if (c == t && !passedT) {
+            passedT = true;
+            continue;
+        }
+        hold(c);
+    }
+    if (held[TileCode::kind(t)]) return 0;
+    for (int kind : {TileCode::kDots, TileCode::kBamboo, TileCode::kCharacters, TileCode::kWinds, TileCode::kDragons})
+        if (kind != TileCode::kind(t) && !held[kind]) return 0;
+    return 5;
+}

@@ -29,4 +29,7 @@ public:
     static float getHunYaoJiuScore(const std::vector<int>& list, const MeldCodes& melds, int t);
     static float getLuYiSeScore(const std::vector<int>& list, const MeldCodes& melds, int t);
     static float getZiYiSeScore(const std::vector<int>& list, const MeldCodes& melds, int t);
+    // Five types: 5 when t is the only tile of its kind and the four other kinds are held or
+    // declared. The discard choice leaves it out.
+    static float getWuMenQiScore(const std::vector<int>& list, const MeldCodes& melds, int t);
 };

@@ -5,6 +5,11 @@
 #include "table/SeatCoins.h"
 #include "table/StoredSum.h"
 
+void androidAppInit(JNIEnv* /*env*/) {
+    eng::androidLog(eng::AndroidLogPriority::Debug, "main", "androidAppInit");
+    new GameApp();  // owned by no one: it lives as long as the process
+}
+
 void creditPurchasedCoins(int coins) {
     if (coins <= 0) {
         eng::log("购买金币数无效：%d，未入账", coins);

@@ -1,9 +1,11 @@
 #include "shell/SelectRoomPanel.h"
 
 #include "shell/GameApp.h"
+#include "shell/LoadingPanel.h"
 #include "shell/MainScene.h"
 #include "shell/StartLayer.h"
 #include "table/LanguageCode.h"
+#include "table/SeatCoins.h"
 #include "table/ZandrelleDesk.h"
 
 namespace {
@@ -32,6 +34,20 @@ const char* roomPressedPicture(int room, int language) {
     return byLanguage(language, kRooms[room].zhPressed, kRooms[room].zhPressed, kRooms[room].enPressed);
 }
 
+constexpr float kCrossFadeSeconds = 0.5f;
+constexpr int kCrossFadeOrder = 10000;
+
+// A cross-fade to the scene that already runs: through black and back over it. The scene
+// stays the one on the director's stack, where a second copy would be left behind.
+void crossFade(eng::Scene* scene) {
+    const eng::Size frame = eng::Director::get().getWinSize();
+    eng::LayerColor* veil = eng::LayerColor::create({0, 0, 0, 255}, frame.width, frame.height);
+    veil->setOpacity(0);
+    scene->addChild(veil, kCrossFadeOrder);
+    veil->runAction(eng::act::sequence({eng::act::fadeIn(kCrossFadeSeconds / 2), eng::act::fadeOut(kCrossFadeSeconds / 2),
+                                        eng::act::removeSelf()}));
+}
+
 }  // namespace
 
 SelectRoomPanel* SelectRoomPanel::create() {
@@ -42,6 +58,12 @@ SelectRoomPanel::~SelectRoomPanel() = default;
 
 bool SelectRoomPanel::init() {
     if (!Panel::init()) return false;
+    if (GameApp::getInstance()->gameKind == GAME_GUOBIAO) initRooms();
+    else initRegionalRooms();
+    return true;
+}
+
+void SelectRoomPanel::initRooms() {
     const eng::Size frame = eng::Director::get().getWinSize();
     const float s = uiScale;
     const int language = storedLanguage();
@@ -65,7 +87,43 @@ bool SelectRoomPanel::init() {
     menu->setPosition(frame.width / 2, frame.height / 2);
     contentLayer->addChild(menu);
     addPanelMenu(menu);
-    return true;
+}
+
+void SelectRoomPanel::initRegionalRooms() {
+    const eng::Size frame = eng::Director::get().getWinSize();
+    const float W = frame.width, H = frame.height, s = uiScale;
+    // Placed on a centred 2208 x 1242 design area.
+    const float bottom = (H - 1242 * s) / 2;
+
+    background = eng::Sprite::create("select_room_panel.png");
+    const float fit = W / H > 16.0f / 9.0f ? H / 1242.0f : W / 2208.0f;
+    background->setScale(fit * 2056.0f / 2048.0f);
+    background->setPosition(W / 2, H / 2);
+    contentLayer->addChild(background);
+
+    auto* close = eng::MenuItemImage::create("btn_close2.png", "btn_close2_on.png",
+                                             [this](eng::Ref* sender) { btnOkClicked(sender); });
+    close->setScale(s);
+    eng::Menu* closeMenu = eng::Menu::create({close});
+    closeMenu->setPosition(W / 2, bottom + 190 * s);
+    contentLayer->addChild(closeMenu);
+    addPanelMenu(closeMenu);
+
+    eng::Menu* roomMenu = eng::Menu::create();
+    for (eng::MenuItemImage* item : roomItems)
+        if (item) roomMenu->addItem(item);
+    roomMenu->setPosition(W / 2, H / 2);
+    contentLayer->addChild(roomMenu);
+    addPanelMenu(roomMenu);
+
+    coinLabel = eng::Label::createWithTTF("您当前金币：0", "HYXingKaiJ.ttf", 80 * s);
+    coinLabel->setPosition(W / 2, bottom + 1000 * s);
+    coinLabel->setTextColor({84, 49, 8, 255});
+    contentLayer->addChild(coinLabel);
+    refresh();
+
+    loadingPanel = LoadingPanel::create();
+    addChild(loadingPanel, 5);
 }
 
 void SelectRoomPanel::btn0FanClicked(eng::Ref* sender) { chooseRoom(0); }
@@ -81,12 +139,31 @@ void SelectRoomPanel::chooseRoom(int minimum) {
 
 void SelectRoomPanel::onRoomChoosed() {
     GameApp* app = GameApp::getInstance();
-    app->mainScene->desk->startNewGame(this);
-    app->mainScene->startLayer->unshow();
+    ZandrelleDesk* desk = app->mainScene->desk;
+    if (app->gameKind == GAME_GUOBIAO) {
+        desk->startNewGame(this);
+        app->mainScene->startLayer->unshow();
+    } else {
+        // The table's pending steps stay and the game's hand count goes on.
+        desk->requestInterstitialCallback(this);
+        desk->runAction(eng::act::sequence({eng::act::delay(0.8f), eng::act::call([desk] { desk->gameBegin(); })}));
+        crossFade(app->mainScene);
+    }
     app->sceneState = SCENE_IN_PLAY;
 }
 
+void SelectRoomPanel::btnOkClicked(eng::Ref* sender) {
+    Panel::unshow();
+    GameApp::playEffect("ogg/click.ogg");
+}
+
+void SelectRoomPanel::refresh() {
+    coinLabel->setString("您当前金币：" + std::to_string(seatCoins(0)));
+}
+
+// The other rule sets' layout has no language of its own.
 void SelectRoomPanel::changeLanguage() {
+    if (!fan0Item) return;
     const int language = storedLanguage();
     background->setTexture(panelPicture(language));
     eng::MenuItemImage* items[3] = {fan0Item, fan4Item, fan8Item};

@@ -21,7 +21,9 @@ const char* backgroundPicture(float frameWidth) {
     return frameWidth <= 960 ? "start_bg-iPhone4.png" : frameWidth <= 1136 ? "start_bg-iPhone5.png" : "start_bg-big.png";
 }
 
+// An iPad has a picture of its own, drawn at its own size.
 eng::Sprite* createBackground(eng::Size frame) {
+    if (eng::getTargetPlatform() == eng::Platform::IPad) return eng::Sprite::create("start_bg-iPad.png");
     eng::Sprite* sprite = eng::Sprite::create(backgroundPicture(frame.width));
     const eng::Size picture = sprite->getContentSize();
     const bool widerFrame = frame.width / frame.height > picture.width / picture.height;
@@ -123,7 +125,18 @@ bool StartLayer::init() {
 
 void StartLayer::menuStartBtnCallback(eng::Ref* sender) {
     if (!startItem->isEnabled()) return;
-    selectRoomPanel->show();
+    GameApp* app = GameApp::getInstance();
+    if (app->shopEnabled || app->gameKind == GAME_GUOBIAO) {
+        // The other rule sets' panel shows the coins (shop mode only).
+        if (app->gameKind != GAME_GUOBIAO) selectRoomPanel->refresh();
+        selectRoomPanel->show();
+    } else {
+        // The other rule sets have no rooms: the hand starts at the lowest stake.
+        eng::Settings::get().setIntegerForKey("sel_room", 0);
+        app->mainScene->desk->startNewGame(this, ZandrelleDesk::GameStart::Regional);
+        unshow();
+        app->sceneState = SCENE_IN_PLAY;
+    }
     GameApp::playEffect("ogg/click.ogg");
 }
 

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <ctime>
 #include <mutex>
@@ -26,7 +27,13 @@ LanguageType getCurrentLanguage() {
     return LanguageType::English;
 }
 
-Platform getTargetPlatform() { return Platform::Linux; }
+namespace {
+std::atomic<Platform> targetPlatform{Platform::Linux};
+}  // namespace
+
+Platform getTargetPlatform() { return targetPlatform.load(); }
+
+void setTargetPlatform(Platform platform) { targetPlatform.store(platform); }
 
 namespace {
 

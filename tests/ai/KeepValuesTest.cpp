@@ -94,6 +94,15 @@ const KeepCase kCases[] = {
     {"all honours", KeepValues::getZiYiSeScore, "WWW NNN Rd Rd", "N", "EEE SSS", "", "Wh Wh Wh Wh", 12.8f * 3},
     {"all honours, too few", KeepValues::getZiYiSeScore, "WWW NNN Rd Rd", "N", "EEE SSS", "", "", 0},
     {"all honours, a suit pung", KeepValues::getZiYiSeScore, "WWW NNN Rd Rd", "N", "EEE 555p", "", "Wh Wh Wh Wh", 0},
+
+    {"five types", KeepValues::getWuMenQiScore, "123p 456s 789m E Rd", "Rd", "", "", "", 5},
+    {"five types, t a suit tile", KeepValues::getWuMenQiScore, "123p 5s 789m E Rd", "5s", "", "", "", 5},
+    {"five types, t held twice", KeepValues::getWuMenQiScore, "123p 456s 789m E Rd Rd", "Rd", "", "", "", 0},
+    {"five types, t's kind held", KeepValues::getWuMenQiScore, "123p 456s 789m E Rd Wh", "Rd", "", "", "", 0},
+    {"five types, a kind missing", KeepValues::getWuMenQiScore, "123p 456s E Rd", "Rd", "", "", "", 0},
+    {"five types from a declared chow", KeepValues::getWuMenQiScore, "123p 456s E Rd", "Rd", "", "789m", "", 5},
+    {"five types, characters missing beside the melds", KeepValues::getWuMenQiScore, "123p 5s", "5s", "EEE", "", "Gr Gr Gr Gr", 0},
+    {"five types, every kind declared", KeepValues::getWuMenQiScore, "123p 5s", "5s", "EEE 999m", "", "Gr Gr Gr Gr", 5},
 };
 
 class KeepValues_ : public ::testing::TestWithParam<KeepCase> {};

@@ -59,6 +59,11 @@ TEST_F(EnginePlatformTest, LanguageComesFromTheFirstLocaleVariableSet) {
         EXPECT_EQ(getCurrentLanguage(), c.expected);
     }
     EXPECT_EQ(getTargetPlatform(), Platform::Linux);
+    // A test may claim another platform, until it gives the answer back.
+    setTargetPlatform(Platform::IPad);
+    EXPECT_EQ(getTargetPlatform(), Platform::IPad);
+    setTargetPlatform(Platform::Linux);
+    EXPECT_EQ(getTargetPlatform(), Platform::Linux);
 }
 
 TEST_F(EnginePlatformTest, RandomNumbersRepeatForASeedAndSpreadOut) {

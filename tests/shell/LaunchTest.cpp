@@ -1,5 +1,6 @@
 // The launch into the start menu: the application object's state, the stored language, the one
 // scene and its layers, the start-screen background for the frame, background and foreground.
+#include "shell/NativeEntry.h"
 #include "shell/ShellFixture.h"
 
 #include "shell/SaveWarning.h"
@@ -126,6 +127,18 @@ TEST_F(ShellTest, StartMenuHoldsItsButtonsCoinsAndPanels) {
         EXPECT_FALSE(panel->isVisible());
     }
     EXPECT_EQ(start()->getChildren().size(), 1u);
+}
+
+// The Android side's first call: one debug line under "main", then the application object.
+TEST(Launch, AndroidAppInitLogsAndMakesTheApplication) {
+    ASSERT_EQ(eng::Application::getInstance(), nullptr);
+    eng::clearLogJournal();
+    androidAppInit(nullptr);
+    EXPECT_TRUE(eng::logJournalContains("D/main: androidAppInit"));
+    auto* made = dynamic_cast<GameApp*>(eng::Application::getInstance());
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->mainScene, nullptr) << "nothing launched yet";
+    delete made;
 }
 
 }  // namespace

@@ -8,8 +8,12 @@ enum class LanguageType { English, Chinese, Other };
 // From the environment's locale (LANGUAGE, LC_ALL, LC_MESSAGES, LANG).
 LanguageType getCurrentLanguage();
 
-enum class Platform { Linux, Windows, Mac, Android, IOS };
+// IOS is an iPhone; an iPad reports IPad.
+enum class Platform { Linux, Windows, Mac, Android, IOS, IPad };
+// The platform the program runs on: Linux here, unless a test has claimed another.
 Platform getTargetPlatform();
+// Tests: the answer getTargetPlatform gives from now on.
+void setTargetPlatform(Platform platform);
 
 // Uniform 32-bit random numbers (the game's arc4random). Seedable so tests repeat; thread-safe.
 uint32_t arc4random();

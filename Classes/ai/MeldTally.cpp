@@ -15,8 +15,8 @@ uint8_t pungId(int code, bool declared) { return static_cast<uint8_t>((declared 
 
 // The two suits other than kind, lower kind first.
 void otherSuits(int kind, int& first, int& second) {
-    first = kind == 0 ? 1 : 0;
-    second = kind == 2 ? 1 : 2;
+    first = kind == TileCode::kDots ? TileCode::kBamboo : TileCode::kDots;
+    second = kind == TileCode::kCharacters ? TileCode::kBamboo : TileCode::kCharacters;
 }
 
 void mark(unsigned& set, unsigned bit, bool on) { set = on ? set | bit : set & ~bit; }

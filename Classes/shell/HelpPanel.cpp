@@ -9,6 +9,7 @@
 #include "table/MyScrollView.h"
 #include "table/ZandrelleDesk.h"
 #include "tiles/Sparrow.h"
+#include "tiles/TileCode.h"
 
 namespace {
 
@@ -340,7 +341,7 @@ void HelpPanel::addTypeInfo(int type, eng::Vec2 at, float step) {
     const float ty = at.y - 368 * s - 30 * s, tx = at.x + 30 * s;
     const bool chinese = isChinese(storedLanguage());
     char number[4];
-    if (type >= 0 && type <= 2) {
+    if (type >= TileCode::kDots && type <= TileCode::kCharacters) {
         for (int k = 0; k < 9; ++k) {
             std::snprintf(number, sizeof number, "%d", k + 1);
             addTextAtLine(number, 50, font.c_str(), {at.x + float(k) * step + (chinese ? 0 : 10 * s), 0});
@@ -348,7 +349,10 @@ void HelpPanel::addTypeInfo(int type, eng::Vec2 at, float step) {
         }
         return;
     }
-    const LegendRow* row = type == 3 ? &kWinds : type == 5 ? &kDragons : type == 4 ? &kFlowers : nullptr;
+    const LegendRow* row = type == TileCode::kWinds     ? &kWinds
+                           : type == TileCode::kDragons ? &kDragons
+                           : type == TileCode::kFlowers ? &kFlowers
+                                                        : nullptr;
     if (!row) return;
     if (chinese) {
         for (int k = 0; k < row->count; ++k) {
@@ -357,7 +361,7 @@ void HelpPanel::addTypeInfo(int type, eng::Vec2 at, float step) {
         }
         return;
     }
-    if (type != 4) {
+    if (type != TileCode::kFlowers) {
         for (int k = 0; k < row->count; ++k) {
             addTextAtLine(row->captionsEn[k], 50, font.c_str(), {at.x - 20 * s + float(k) * step, 0});
             addSparrow(row->codes[k], {tx + float(k) * step, ty}, true);

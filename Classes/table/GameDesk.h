@@ -205,10 +205,10 @@ public:
     ScorePanel* scorePanel = nullptr;
     eng::Sprite* deskBackground = nullptr;
 
-    // ---- kept for the Changsha table and the base table's spare steps ----
-    // No path of this game takes those steps. Its hands write or clear these as the steps expect
-    // (a kong's lock and robbing, the small-win kinds, the voice prefixes, the round scores,
-    // records of the deal, the unused banners and menu) and read none of them.
+    // ---- the members of the Changsha table (regional/Changsha*) and the base table's spare steps ----
+    // No path of this game takes those steps. The Guobiao hands write or clear these as the
+    // steps expect (a kong's lock and robbing, the small-win kinds, the voice prefixes, the
+    // round scores, records of the deal, the unused banners and menu) and read none of them.
     eng::RefVector<OutTips> deskTips;  // never played
     int startSeat = 0;                 // the dealer, at every hand start
     int voiceListMode = 0;

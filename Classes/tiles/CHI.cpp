@@ -7,10 +7,11 @@
 
 namespace {
 
+// Without a sort's branches: the brain asks it of every chow it weighs.
 std::array<int, 3> sortedCodes(const CHI& chow) {
-    std::array<int, 3> codes{chow.first->code, chow.second->code, chow.third->code};
-    std::sort(codes.begin(), codes.end());
-    return codes;
+    const int a = chow.first->code, b = chow.second->code, c = chow.third->code;
+    const int low = std::min({a, b, c}), high = std::max({a, b, c});
+    return {low, a + b + c - low - high, high};
 }
 
 bool isComplete(const CHI& chow) {

@@ -7,7 +7,7 @@
 namespace TileCode {
 
 // Kinds as Sparrow::getType gives them.
-constexpr int kDots = 0, kBamboo = 1, kCharacters = 2, kWinds = 3, kDragons = 5;
+constexpr int kDots = 0, kBamboo = 1, kCharacters = 2, kWinds = 3, kFlowers = 4, kDragons = 5;
 // Honour codes: the dragons white to green, then the winds east to north; the eight flowers.
 constexpr int kWhite = 49, kGreen = 51, kEast = 52, kNorth = 55;
 constexpr int kFirstFlower = 65, kLastFlower = 72;

@@ -4,7 +4,8 @@ if(TARGET render_tests AND TARGET zandrelle)
   add_dependencies(render_tests zandrelle)
 endif()
 
-# Quitting while the display goes away (a logout) under a real X server; without Xvfb it fails.
+# Quitting while the display goes away (a logout), and when another program destroys the window
+# (xdotool), under a real X server; without Xvfb it fails.
 if(BUILD_TESTING AND TARGET zandrelle)
   add_test(NAME DesktopRun.QuitsPromptlyWhenToldToAndWhenTheDisplayGoes
            COMMAND bash ${CMAKE_SOURCE_DIR}/tests/render/quit_with_display.sh $<TARGET_FILE:zandrelle> ${ASSET_DIR})

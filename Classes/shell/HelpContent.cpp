@@ -238,6 +238,11 @@ std::vector<Element> chineseSheet() {
 
     s.push_back(gap(50));
     s.push_back(text("八、番种说明", kSectionSize, 30, 40));
+    // Where a player who knows the competition rules would think the game miscounts.
+    s.push_back(paragraph("        本游戏的计番有几处与国标规则不同：一、计圈风刻时，圈风每盘都换，就是局名中“某局”"
+                          "的风，与这一圈的风无关，如“东风 南局”时圈风为南；二、用别人打出的牌凑成的刻子也算暗刻，"
+                          "计入双暗刻、三暗刻和四暗刻；三、花牌每张计1番，但不计入起和番数；四、庄家和牌不连庄，"
+                          "也不另外加番。"));
     s.push_back(gap(50));
     addPatterns(s, true);
     return s;
@@ -319,6 +324,11 @@ std::vector<Element> englishSheet() {
                           "game the room you choose sets the minimum at 0, 4 or 8. Flowers count apart and do not "
                           "help reach the minimum. The dealer scores nothing extra and does not deal again after a "
                           "win. No tile is ever dead: play runs to the last tile of the wall."));
+    s.push_back(paragraph("Two more rules of this game differ from the competition rules. For Prevailing wind "
+                          "triplet the prevailing wind changes every hand: it is the wind of the hand in the round "
+                          "label, not the round's wind, so in \"East wind South hand\" it is south. And a pung "
+                          "completed with a discard counts as closed, for Two closed triplets, Three closed triplets and "
+                          "All closed triplets."));
     addPatterns(s, false);
     return s;
 }

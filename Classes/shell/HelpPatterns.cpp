@@ -72,8 +72,8 @@ constexpr Written kWritten[] = {
      "Made up of winds and dragons only.",
      {"碰碰和", "幺九刻", "全带幺", "缺一门"}, true, parseHand("EE E SS S Rd Rd Rd Gr Gr Gr NN")},
     {"四暗刻",
-     "四副暗刻，暗杠也算暗刻",
-     "Four concealed pungs; a concealed kong counts as one.",
+     "四副暗刻，暗杠也算暗刻；本游戏中，用别人打出的牌凑成的刻子也算暗刻",
+     "Four concealed pungs; a concealed kong counts as one. In this game a pung completed with a discard counts as concealed too.",
      {"碰碰和", "门前清", "不求人", "三暗刻", "双暗刻"}, true, parseHand("{7777m} {2222s} 666p NN N Wh Wh")},
     {"一色双龙会",
      "同一花色的两副123、两副789，再以该花色的5作将；全部门前清时这副牌按七对计",
@@ -160,8 +160,8 @@ constexpr Written kWritten[] = {
      "Pungs or kongs of the same number in all three suits.",
      {"双同刻"}, true, parseHand("[333p] [333m] [333s] [123s] 44m")},
     {"三暗刻",
-     "三副暗刻，暗杠也算暗刻",
-     "Three concealed pungs; a concealed kong counts as one.",
+     "三副暗刻，暗杠也算暗刻；本游戏中，用别人打出的牌凑成的刻子也算暗刻",
+     "Three concealed pungs; a concealed kong counts as one. In this game a pung completed with a discard counts as concealed too.",
      {"双暗刻"}, true, parseHand("[345s] 444777m 999p 66s")},
     // ---- 12 ----
     {"全不靠",
@@ -273,8 +273,12 @@ constexpr Written kWritten[] = {
      "A pung or kong of one dragon.",
      {}, true, parseHand("444m 345p 666s Rd Rd Rd 99s")},
     {"圈风刻",
-     "一副与圈风相同的风刻（或杠），这副刻子不再计幺九刻",
-     "A pung or kong of the prevailing wind; it does not count as a Terminal or non-special wind triplet.",
+     "一副与圈风相同的风刻（或杠），这副刻子不再计幺九刻。本游戏计这个番种时，圈风每盘都换，就是局名中“某局”的风："
+     "东局为东，南局为南，西局为西，北局为北，与这一圈的风无关，如“东风 南局”时圈风为南",
+     "A pung or kong of the prevailing wind; it does not count as a Terminal or non-special wind triplet. In this "
+     "game the prevailing wind changes every hand: it is the wind of the hand in the round label, not the round's "
+     "wind. In \"East wind South hand\" it is south, so a pung of east scores only Terminal or non-special wind "
+     "triplet (unless east is your seat wind).",
      {}, false, {}},
     {"门风刻",
      "一副与本门风相同的风刻（或杠），这副刻子不再计幺九刻",
@@ -297,8 +301,8 @@ constexpr Written kWritten[] = {
      "Pungs or kongs of the same number in two suits.",
      {}, true, parseHand("[222m] 222555333p 99s")},
     {"双暗刻",
-     "两副暗刻，暗杠也算暗刻",
-     "Two concealed pungs; a concealed kong counts as one.",
+     "两副暗刻，暗杠也算暗刻；本游戏中，用别人打出的牌凑成的刻子也算暗刻",
+     "Two concealed pungs; a concealed kong counts as one. In this game a pung completed with a discard counts as concealed too.",
      {}, true, parseHand("[999m] [RdRdRd] 222m 333p 11s")},
     {"暗杠",
      "手中有一副暗杠",

@@ -363,8 +363,9 @@ void TestScene::addPlayer(CNPlayer* player) {
         if (player->winningSparrow) player->winningSparrow->setPosition(x, y);
     }
 
+    // The names stand high enough in the band that the lowest band's show whole at the list's end.
     x = 50;
-    y -= row;
+    y -= row - 30 * s;
     for (int i = 0; i < kFanCount - 1; ++i) {
         if (!player->fanFlags[i]) continue;
         eng::Label* name = eng::Label::createWithSystemFont(fanNamesZh[i], "HYXingKaiJ.ttf", 55 * s, {},

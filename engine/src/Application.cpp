@@ -117,7 +117,7 @@ void runWindowFrames(Application& app, SdlBackend& window, int frames) {
     double last = now() - director.getAnimationInterval();
     double deadline = now();
     for (int done = 0; frames == 0 || done < frames;) {
-        if (app.isQuitting() || !pumpEvents(app, mouse, backgrounded)) return;
+        if (app.isQuitting() || !pumpEvents(app, mouse, backgrounded) || SdlBackend::windowDestroyed()) return;
         if (!director.isAnimating()) {
             SDL_WaitEventTimeout(nullptr, 100);
             last = deadline = now();

@@ -69,6 +69,48 @@ TEST(Sounds, EverySoundDecodesAndIsHeard) {
     EXPECT_GT(sounds, 0);
 }
 
+// The highest level between samples too, as a converter plays it: the samples looked at four
+// times as finely through a windowed sinc (32 taps a step).
+double truePeak(const std::vector<int16_t>& samples) {
+    constexpr int kTaps = 16, kSteps = 4;
+    double kernel[kSteps][2 * kTaps];
+    for (int k = 0; k < kSteps; ++k)
+        for (int j = 0; j < 2 * kTaps; ++j) {
+            const double t = (j - kTaps + 1) - double(k) / kSteps;  // from the point to the sample
+            const double sinc = t == 0 ? 1 : std::sin(M_PI * t) / (M_PI * t);
+            kernel[k][j] = sinc * (0.5 + 0.5 * std::cos(M_PI * t / kTaps));
+        }
+    double peak = 0;
+    const long n = long(samples.size());
+    for (long i = 0; i < n; ++i)
+        for (int k = 0; k < kSteps; ++k) {
+            double v = 0;
+            for (int j = 0; j < 2 * kTaps; ++j) {
+                const long at = i + j - kTaps + 1;
+                if (at >= 0 && at < n) v += kernel[k][j] * samples[at];
+            }
+            peak = std::max(peak, std::abs(v) / 32768);
+        }
+    return peak;
+}
+
+// No sound reaches full scale as played, even where several overlap a little: every one stays
+// at or below -1 dBFS, between its samples too.
+TEST(Sounds, EverySoundPeaksAtOrBelowMinusOneDecibel) {
+    const double limit = std::pow(10.0, -1.0 / 20);
+    int sounds = 0;
+    for (const auto& a : manifest().assets) {
+        if (a.kind != assets::AssetKind::Sound) continue;
+        ++sounds;
+        const Decoded d = decode(a.name);
+        ASSERT_TRUE(d.ok) << a.name;
+        const double peak = truePeak(d.samples);
+        EXPECT_LE(peak, limit) << a.name << " peaks at " << 20 * std::log10(peak) << " dBFS";
+        EXPECT_GE(peak, d.peak) << a.name;
+    }
+    EXPECT_GT(sounds, 0);
+}
+
 // A voice call is over quickly and starts at once: the first sound within 60 ms.
 TEST(Sounds, VoicesStartAtOnce) {
     for (const auto& a : manifest().assets) {

@@ -3,6 +3,7 @@
 // opening, scrolling and closing over the start menu and over a hand.
 #include "help/HelpFixture.h"
 
+#include <cctype>
 #include <cmath>
 #include <map>
 #include <set>
@@ -88,6 +89,56 @@ TEST(HelpPatterns, DescriptionsNameWhatIsNotCounted) {
         if (std::string(entries[i].nameZh) != "双明杠") continue;
         EXPECT_EQ(help::patternText(entries[i], false),
                   std::string("• ") + entries[i].textEn + "\n• Point of Open quad is not counted.");
+    }
+}
+
+// Where this game scores otherwise than the competition rules, the sheet says so, both at the head
+// of the patterns and in the patterns' own entries: the prevailing wind is the hand's, and a pung
+// completed with a discard counts as closed. (Traditional shows the Chinese texts.)
+TEST(HelpPatterns, SayWhereTheGameScoresOtherwiseThanTheCompetitionRules) {
+    struct Case {
+        bool chinese;
+        const char* windRule;      // in the prevailing wind triplet's entry
+        const char* closedRule;    // in the three closed triplet entries
+        const char* windExample;   // the round label of a hand whose prevailing wind is south
+    };
+    const Case cases[] = {
+        {true, "圈风每盘都换", "用别人打出的牌凑成的刻子也算暗刻", "“东风 南局”时圈风为南"},
+        {false, "the prevailing wind changes every hand", "a pung completed with a discard counts as concealed",
+         "\"East wind South hand\" it is south"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.chinese);
+        const std::vector<help::Element> sheet = help::guobiaoSheet(c.chinese);
+        std::string before;  // all the sheet says before its first pattern entry
+        int closedEntries = 0;
+        bool windEntry = false;
+        for (const help::Element& e : sheet) {
+            const bool isPattern = e.kind == help::Element::Kind::Entry || e.kind == help::Element::Kind::Example;
+            if (!isPattern) {
+                if (!windEntry && closedEntries == 0) before += e.text;
+                continue;
+            }
+            const std::string name = e.name;
+            if (name == (c.chinese ? "圈风刻" : "Prevailing wind triplet")) {
+                windEntry = true;
+                EXPECT_NE(e.text.find(c.windRule), std::string::npos) << e.text;
+                EXPECT_NE(e.text.find(c.windExample), std::string::npos) << e.text;
+            }
+            for (const char* closed : {"四暗刻", "三暗刻", "双暗刻", "All closed triplets", "Three closed triplets",
+                                       "Two closed triplets"})
+                if (name == closed) {
+                    ++closedEntries;
+                    std::string lower = e.text;
+                    for (char& ch : lower) ch = char(std::tolower(static_cast<unsigned char>(ch)));
+                    EXPECT_NE(lower.find(c.closedRule), std::string::npos) << e.text;
+                }
+        }
+        EXPECT_TRUE(windEntry);
+        EXPECT_EQ(closedEntries, 3);
+        EXPECT_NE(before.find(c.windExample), std::string::npos);
+        EXPECT_NE(before.find(c.chinese ? "凑成的刻子也算暗刻" : "a pung completed with a discard counts as closed"),
+                  std::string::npos);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "SoundMaker.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -20,6 +21,26 @@ bool run(const std::string& command) {
     int status = std::system((command + " >/dev/null 2>&1").c_str());
     if (status != 0) std::fprintf(stderr, "assettool: failed: %s\n", command.c_str());
     return status == 0;
+}
+
+// The highest level of what sox makes of the sound with the given effects; -1 when sox fails.
+double peakLevel(const std::string& ogg, const std::string& effects) {
+    std::FILE* out = ::popen(("sox " + quote(ogg) + " -n " + effects + " stat 2>&1").c_str(), "r");
+    if (!out) return -1;
+    double peak = -1, value = 0;
+    char line[256];
+    while (std::fgets(line, sizeof line, out))
+        if (std::sscanf(line, "Maximum amplitude: %lf", &value) == 1 || std::sscanf(line, "Minimum amplitude: %lf", &value) == 1)
+            peak = std::max(peak, std::abs(value));
+    return ::pclose(out) == 0 ? peak : -1;
+}
+
+// The highest level the sound reaches as played, between its samples too: decoded (the playback
+// rate is the files' own, 44100 Hz), and looked at four times as finely. The finer look filters
+// the top of the band away, so the samples' own peak counts as well.
+double truePeak(const std::string& ogg) {
+    const double samples = peakLevel(ogg, ""), between = peakLevel(ogg, "rate -v 176400");
+    return samples < 0 || between < 0 ? -1 : std::max(samples, between);
 }
 
 std::string flat(const std::string& name) {
@@ -172,7 +193,20 @@ bool SoundMaker::make(const Asset& asset) const {
         std::fprintf(stderr, "assettool: line %d: unknown sound painter %s\n", asset.line, asset.painter.c_str());
         return false;
     }
+    // Lossy encoding overshoots the level it was given, and so do the peaks between samples: the
+    // sound is encoded again, softer, until it stays at or below -1 dBFS as played.
+    const double limit = std::pow(10.0, -1.0 / 20);
     bool ok = made && run(encode);
+    double gain = 0, peak = ok ? truePeak(ogg) : 0;
+    for (int tries = 0; ok && peak > limit && tries < 4; ++tries) {
+        gain -= 20 * std::log10(peak / limit) + 0.05;
+        ok = run(encode + " gain " + std::to_string(gain));
+        peak = ok ? truePeak(ogg) : 0;
+    }
+    if (ok && (peak < 0 || peak > limit)) {
+        std::fprintf(stderr, "assettool: %s peaks at %.3f, above -1 dBFS\n", asset.name.c_str(), peak);
+        ok = false;
+    }
     std::remove(wav.c_str());
     return ok;
 }

@@ -23,7 +23,45 @@ int endOnLostDisplay(void* /* Display* */) {
     ::_exit(1);
 }
 
-// Xlib is the one SDL loaded for its X11 driver; its handler type takes a Display pointer.
+// The leading fields of Xlib's XErrorEvent.
+struct XErrorHead {
+    int type;
+    void* display;
+    unsigned long resourceId;
+    unsigned long serial;
+    unsigned char errorCode;
+};
+constexpr unsigned char kBadWindow = 3, kBadDrawable = 9;
+
+using ErrorHandler = int (*)(void*, XErrorHead*);
+ErrorHandler g_previousErrorHandler = nullptr;
+bool g_windowDestroyed = false;
+void* g_display = nullptr;  // the display the window was on, once it is destroyed
+
+// The game's one window is all it names to the X server, so a BadWindow (or BadDrawable, from a
+// draw into it) means another program destroyed it. Xlib's default answer is exit(1); instead the run ends as at a close. What SDL
+// still says to the dead window on its way out fails too, and is of no account.
+int noteADestroyedWindow(void* display, XErrorHead* error) {
+    if (g_windowDestroyed) return 0;
+    if (error->errorCode != kBadWindow && error->errorCode != kBadDrawable)
+        return g_previousErrorHandler ? g_previousErrorHandler(display, error) : 0;
+    log("window: destroyed by another program; quitting");
+    g_windowDestroyed = true;
+    g_display = display;
+    return 0;
+}
+
+// Takes in the X server's answers to what was sent to the dead window, while the handler above
+// still hears them: SDL puts Xlib's own handler back before it closes the display.
+void hearTheDeadWindowOut() {
+    if (!g_display) return;
+    void* xlib = ::dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
+    if (!xlib) return;
+    if (auto sync = reinterpret_cast<int (*)(void*, int)>(::dlsym(xlib, "XSync"))) sync(g_display, 0);
+    ::dlclose(xlib);
+}
+
+// Xlib is the one SDL loaded for its X11 driver; its handler types take a Display pointer.
 void watchForALostDisplay() {
     const char* driver = SDL_GetCurrentVideoDriver();
     if (!driver || std::strcmp(driver, "x11") != 0) return;
@@ -32,6 +70,10 @@ void watchForALostDisplay() {
     using Handler = int (*)(void*);
     if (auto setHandler = reinterpret_cast<Handler (*)(Handler)>(::dlsym(xlib, "XSetIOErrorHandler")))
         setHandler(&endOnLostDisplay);
+    if (auto setHandler = reinterpret_cast<ErrorHandler (*)(ErrorHandler)>(::dlsym(xlib, "XSetErrorHandler"))) {
+        const ErrorHandler previous = setHandler(&noteADestroyedWindow);
+        if (previous != &noteADestroyedWindow) g_previousErrorHandler = previous;
+    }
     ::dlclose(xlib);
 }
 
@@ -44,6 +86,8 @@ std::string environment(const char* name) {
 }
 
 }  // namespace
+
+bool SdlBackend::windowDestroyed() { return g_windowDestroyed; }
 
 std::string SdlBackend::displayProblem() {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return std::string("video does not start (") + SDL_GetError() + ")";
@@ -100,6 +144,7 @@ SdlBackend::~SdlBackend() {
     detachRenderer();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
+    hearTheDeadWindowOut();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 

@@ -24,6 +24,9 @@ public:
     void setTitle(const std::string& title) override;
     void show();
     SDL_Window* window() const { return window_; }
+    // True once another program destroyed the window (as xdotool windowclose does): the game
+    // then ends as if the window had been closed.
+    static bool windowDestroyed();
 
     void drawFrame(Scene* scene) override;
     bool saveFrame(Scene* scene, const std::string& path) override;

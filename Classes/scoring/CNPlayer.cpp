@@ -8,6 +8,7 @@
 #include "ai/SetCount.h"
 #include "eng/Log.h"
 #include "scoring/SetSplitter.h"
+#include "scoring/SpecialShapes.h"
 #include "scoring/WinSituation.h"
 #include "tiles/CHI.h"
 #include "tiles/GANG.h"
@@ -331,8 +332,8 @@ bool CNPlayer::canHu(Sparrow* s) {
     counts.forEachHeld([&](int c) { pairAndSets = pairAndSets || (counts[c] >= 2 && splitsWithout(c, 2)); });
     if (pairAndSets) return true;
     if (standing != 14) return false;
-    return ScoringHand::qiDui(counts) || ScoringHand::quanBuKao(counts) || ScoringHand::zuHeLong(counts) ||
-           ScoringHand::shiSanYao(counts) || ScoringHand::qiXingBuKao(counts);
+    return SpecialShapes::qiDui(counts) || SpecialShapes::quanBuKao(counts) || SpecialShapes::zuHeLong(counts) ||
+           SpecialShapes::shiSanYao(counts) || SpecialShapes::qiXingBuKao(counts);
 }
 
 bool CNPlayer::isEnoughFan(Sparrow* s, int minimum) {
@@ -484,8 +485,8 @@ void CNPlayer::decompose(TileCounts counts) {
     h.clearRecords();
     size_t made = 0;
     const bool melded = !chiArray.empty() || !pengArray.empty() || !gangArray.empty();
-    if ((!melded && ScoringHand::quanBuKao(counts)) || ScoringHand::zuHeLong(counts) || ScoringHand::qiDui(counts) ||
-        ScoringHand::shiSanYao(counts) || (!melded && ScoringHand::qiXingBuKao(counts))) {
+    if ((!melded && SpecialShapes::quanBuKao(counts)) || SpecialShapes::zuHeLong(counts) || SpecialShapes::qiDui(counts) ||
+        SpecialShapes::shiSanYao(counts) || (!melded && SpecialShapes::qiXingBuKao(counts))) {
         keepFirst(types, 0);
         return;
     }
@@ -615,11 +616,11 @@ void CNPlayer::evaluate(const TileCounts& counts, bool decomposed) {
 
 // ---------------------------------------------------------------- list forms
 
-bool CNPlayer::isQiDui(const std::vector<Sparrow*>& tiles) { return shapeOfList(tiles, ScoringHand::qiDui); }
-bool CNPlayer::isShiSanYao(const std::vector<Sparrow*>& tiles) { return shapeOfList(tiles, ScoringHand::shiSanYao); }
-bool CNPlayer::isQiXingBuKao(const std::vector<Sparrow*>& tiles) { return shapeOfList(tiles, ScoringHand::qiXingBuKao); }
-bool CNPlayer::isQuanBuKao(const std::vector<Sparrow*>& tiles) { return shapeOfList(tiles, ScoringHand::quanBuKao); }
-bool CNPlayer::isZuHeLong(const std::vector<Sparrow*>& tiles) { return shapeOfList(tiles, ScoringHand::zuHeLong); }
+bool CNPlayer::isQiDui(const std::vector<Sparrow*>& tiles) { return shapeOfList(tiles, SpecialShapes::qiDui); }
+bool CNPlayer::isShiSanYao(const std::vector<Sparrow*>& tiles) { return shapeOfList(tiles, SpecialShapes::shiSanYao); }
+bool CNPlayer::isQiXingBuKao(const std::vector<Sparrow*>& tiles) { return shapeOfList(tiles, SpecialShapes::qiXingBuKao); }
+bool CNPlayer::isQuanBuKao(const std::vector<Sparrow*>& tiles) { return shapeOfList(tiles, SpecialShapes::quanBuKao); }
+bool CNPlayer::isZuHeLong(const std::vector<Sparrow*>& tiles) { return shapeOfList(tiles, SpecialShapes::zuHeLong); }
 
 // ---------------------------------------------------------------- tests of the hand alone
 

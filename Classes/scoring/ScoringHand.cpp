@@ -7,6 +7,7 @@
 #include "eng/Log.h"
 #include "scoring/CNPlayer.h"
 #include "scoring/SetSplitter.h"
+#include "scoring/SpecialShapes.h"
 #include "tiles/CHI.h"
 #include "tiles/GANG.h"
 #include "tiles/PENG.h"
@@ -22,7 +23,6 @@ constexpr int kSlots = TileCounts::kCodes;
 constexpr int kDots = TileCode::kDots, kBamboo = TileCode::kBamboo, kCharacters = TileCode::kCharacters;
 constexpr int kWinds = TileCode::kWinds, kDragons = TileCode::kDragons;
 constexpr int kSuitBase[3] = {1, 17, 33};  // by kind: dots, bamboo, characters
-constexpr int kOrphans[13] = {1, 9, 17, 25, 33, 41, 49, 50, 51, 52, 53, 54, 55};
 
 constexpr int kindOf(int code) { return TileCode::kind(code); }
 constexpr int valueOf(int code) { return TileCode::value(code); }
@@ -52,48 +52,6 @@ int copyCapped(const List& list, Out* out, const char* what) {
         out[n++] = item;
     }
     return n;
-}
-
-// The rank tables of one tile selection: suited ranks per kind, and each honour code.
-struct KnitCounts {
-    int rank[3][10] = {};
-    int honours[7] = {};
-    explicit KnitCounts(const TileCounts& counts) {
-        for (int c = 1; c < kSlots; ++c) {
-            if (counts[c] == 0) continue;
-            if (suited(c)) rank[kindOf(c)][valueOf(c)] += counts[c];
-            else if (honour(c) && c >= 49 && c <= 55) honours[c - 49] += counts[c];
-        }
-    }
-};
-
-// The three knitted groups 1-4-7, 2-5-8, 3-6-9 by their lowest rank.
-bool inGroup(int rank, int group) { return rank >= 1 && rank <= 9 && (rank - 1) % 3 == group; }
-
-// The group assignments to the three suits (dots, bamboo, characters), each group once.
-constexpr int kAssignments[6][3] = {{0, 1, 2}, {0, 2, 1}, {1, 0, 2}, {1, 2, 0}, {2, 0, 1}, {2, 1, 0}};
-
-// The assignment whose nine tiles are all present, or -1. Each suit's held numbers as a bit
-// set, tested against each group's three numbers at once.
-int knittedStraight(const TileCounts& counts) {
-    constexpr unsigned kGroup[3] = {1u << 1 | 1u << 4 | 1u << 7, 1u << 2 | 1u << 5 | 1u << 8,
-                                    1u << 3 | 1u << 6 | 1u << 9};
-    const unsigned held[3] = {counts.rowHeld(kDots), counts.rowHeld(kBamboo), counts.rowHeld(kCharacters)};
-    auto has = [&](int suit, int group) { return (held[suit] & kGroup[group]) == kGroup[group]; };
-    for (int a = 0; a < 6; ++a)
-        if (has(0, kAssignments[a][0]) && has(1, kAssignments[a][1]) && has(2, kAssignments[a][2])) return a;
-    return -1;
-}
-
-// Three tiles that are one set: equal codes, or a legal chow.
-bool isSentence(const TileCounts& counts, int size) {
-    if (size != 3) return false;
-    for (int c = 1; c < kSlots; ++c) {
-        if (counts[c] == 0) continue;
-        if (counts[c] == 3) return true;
-        return SetSplitter::startsChow(c) && counts[c] == 1 && counts[c + 1] == 1 && counts[c + 2] == 1;
-    }
-    return false;
 }
 
 // What the range and pung selections ask of every tile, as bits of one set.
@@ -244,7 +202,7 @@ void ScoringHand::loadWithRecords(const CNPlayer& player, const TileCounts& hand
         for (int i = 0; i < r.triplets.n; ++i) honourGroups_ = honourGroups_ || honour(r.triplets.code[i]);
     }
     // Asked by several tests.
-    qiDui_ = qiDui(counts_);
+    qiDui_ = SpecialShapes::qiDui(counts_);
     pengPengHe_ = pengPengHe();
 }
 
@@ -322,180 +280,6 @@ int ScoringHand::concealedKongs() const {
     return n;
 }
 
-// ---------------------------------------------------------------- first tiles of a record
-
-void ScoringHand::FirstTiles::add(int c) {
-    code[n++] = c;
-    const bool tile = TileCode::isTile(c);
-    tilesOnly = tilesOnly && tile;
-    suitTilesOnly = suitTilesOnly && tile && suited(c);
-    if (suited(c)) {
-        const unsigned bit = 1u << (valueOf(c) & 15);
-        suitTileTwice = suitTileTwice || (values[kindOf(c)] & bit) != 0;
-        values[kindOf(c)] |= bit;
-    }
-}
-
-int ScoringHand::FirstTiles::occurrences(int c) const { return static_cast<int>(std::count(code, code + n, c)); }
-
-bool ScoringHand::FirstTiles::someCodeTimes(int k) const {
-    for (int i = 0; i < n; ++i)
-        if (occurrences(code[i]) == k) return true;
-    return false;
-}
-
-int ScoringHand::FirstTiles::suitCount(int kind, int value) const {
-    int k = 0;
-    for (int i = 0; i < n; ++i) k += suited(code[i]) && kindOf(code[i]) == kind && valueOf(code[i]) == value;
-    return k;
-}
-
-bool ScoringHand::FirstTiles::threeSuits(int step) const {
-    for (int v = 1; v + 2 * step <= 9; ++v)
-        for (const auto& a : kAssignments)
-            if (suitHas(a[0], v) && suitHas(a[1], v + step) && suitHas(a[2], v + 2 * step)) return true;
-    return false;
-}
-
-bool ScoringHand::FirstTiles::stepRun(int length) const {
-    // A suit tile c + k is the number k higher in the same suit, or no tile at all once past
-    // nine, so among tiles the run is length bits in a row of one suit's set.
-    if (tilesOnly) {
-        for (const unsigned m : values) {
-            unsigned run = m;
-            for (int k = 1; k < length; ++k) run &= m >> k;
-            if (run) return true;
-        }
-        return false;
-    }
-    for (int i = 0; i < n; ++i) {
-        if (!suited(code[i])) continue;
-        bool all = true;
-        for (int k = 1; k < length && all; ++k) all = has(code[i] + k);
-        if (all) return true;
-    }
-    return false;
-}
-
-// ---------------------------------------------------------------- special shapes
-
-// Seven couples take fourteen tiles.
-bool ScoringHand::qiDui(const TileCounts& counts) {
-    if (counts.size() < 14) return false;
-    int couples = 0;
-    counts.forEachHeld([&](int c) { couples += counts[c] == 2 ? 1 : counts[c] == 4 ? 2 : 0; });
-    return couples == 7;
-}
-
-// The orphans alone must add up to fourteen.
-bool ScoringHand::shiSanYao(const TileCounts& counts) {
-    if (counts.size() < 14) return false;
-    int sum = 0;
-    for (int c : kOrphans) {
-        if (counts[c] == 0) return false;
-        sum += counts[c];
-    }
-    return sum == 14;
-}
-
-namespace {
-
-// A suit tile or honour held more than once: no knitted shape holds one (the flowers, which the
-// knitted shapes do not look at, aside).
-bool holdsTwice(const TileCounts& counts) {
-    bool twice = false;
-    counts.forEachHeld(
-        [&](int c) { twice = twice || (c < TileCode::kFirstFlower && TileCode::isTile(c) && counts[c] > 1); });
-    return twice;
-}
-
-}  // namespace
-
-bool ScoringHand::qiXingBuKao(const TileCounts& counts) {
-    if (holdsTwice(counts)) return false;
-    KnitCounts k(counts);
-    for (int h : k.honours)
-        if (h != 1) return false;
-    int size[3] = {};
-    for (int suit = 0; suit < 3; ++suit)
-        for (int r = 1; r <= 9; ++r) {
-            if (k.rank[suit][r] > 1) return false;
-            size[suit] += k.rank[suit][r];
-        }
-    int sorted[3] = {size[0], size[1], size[2]};
-    std::sort(sorted, sorted + 3);
-    const bool sizes322 = sorted[0] == 2 && sorted[1] == 2 && sorted[2] == 3;
-    const bool sizes331 = sorted[0] == 1 && sorted[1] == 3 && sorted[2] == 3;
-    if (!sizes322 && !sizes331) return false;
-    // Every rank of a suit in one group.
-    auto within = [&](int suit, int group) {
-        for (int r = 1; r <= 9; ++r)
-            if (k.rank[suit][r] && !inGroup(r, group)) return false;
-        return true;
-    };
-    int primary = -1;
-    for (int suit : {kCharacters, kDots, kBamboo})
-        if (primary < 0 && size[suit] == 3) primary = suit;
-    int group = -1;
-    for (int g = 0; g < 3; ++g)
-        if (within(primary, g)) group = g;
-    if (group < 0) return false;
-    const int g1 = (group + 1) % 3, g2 = (group + 2) % 3;
-    int others[2], n = 0;
-    for (int suit : {kCharacters, kDots, kBamboo})
-        if (suit != primary) others[n++] = suit;
-    if (sizes322)
-        return (within(others[0], g1) && within(others[1], g2)) || (within(others[0], g2) && within(others[1], g1));
-    const int three = size[others[0]] == 3 ? others[0] : others[1];
-    const int one = three == others[0] ? others[1] : others[0];
-    return (within(three, g1) && within(one, g2)) || (within(three, g2) && within(one, g1));
-}
-
-bool ScoringHand::quanBuKao(const TileCounts& counts) {
-    if (holdsTwice(counts)) return false;
-    KnitCounts k(counts);
-    for (int h : k.honours)
-        if (h > 1) return false;
-    for (int suit = 0; suit < 3; ++suit)
-        for (int r = 1; r <= 9; ++r)
-            if (k.rank[suit][r] > 1) return false;
-    for (int r = 1; r <= 9; ++r)
-        for (int suit = 0; suit < 3; ++suit) {
-            if (!k.rank[suit][r]) continue;
-            for (int other = 0; other < 3; ++other)
-                if (other != suit && k.rank[other][r]) return false;
-            for (int s = 1; s <= 9; ++s)
-                if (k.rank[suit][s] && !inGroup(s, (r - 1) % 3)) return false;
-        }
-    return true;
-}
-
-// The nine knitted tiles leave a pair or a pair and a set: eleven or fourteen tiles in all.
-bool ScoringHand::zuHeLong(const TileCounts& counts) {
-    if (counts.size() != 11 && counts.size() != 14) return false;
-    const int a = knittedStraight(counts);
-    if (a < 0) return false;
-    TileCounts rest = counts;
-    int size = 0;
-    for (int suit = 0; suit < 3; ++suit)
-        for (int r = kAssignments[a][suit] + 1; r <= 9; r += 3) rest.remove(kSuitBase[suit] + r - 1);
-    for (int c = 0; c < kSlots; ++c) size += rest[c];
-    if (size == 2) {
-        for (int c = 0; c < kSlots; ++c)
-            if (rest[c] == 2) return true;
-        return false;
-    }
-    if (size != 5) return false;
-    for (int c = 0; c < kSlots; ++c) {
-        if (rest[c] < 2) continue;
-        rest.remove(c, 2);
-        const bool set = isSentence(rest, 3);
-        rest.add(c, 2);
-        if (set) return true;
-    }
-    return false;
-}
-
 bool ScoringHand::isQiDui() const { return hasWinning_ && qiDui_; }
 
 bool ScoringHand::isLianQiDui() const {
@@ -510,7 +294,7 @@ bool ScoringHand::isLianQiDui() const {
     return true;
 }
 
-bool ScoringHand::isShiSanYao() const { return hasWinning_ && shiSanYao(counts_); }
+bool ScoringHand::isShiSanYao() const { return hasWinning_ && SpecialShapes::shiSanYao(counts_); }
 
 bool ScoringHand::isJiuLianBaoDeng() const {
     if (!hasWinning_ || hasMeld()) return false;
@@ -527,13 +311,13 @@ bool ScoringHand::isJiuLianBaoDeng() const {
     return true;
 }
 
-bool ScoringHand::isQiXingBuKao() const { return hasWinning_ && !hasMeld() && qiXingBuKao(counts_); }
+bool ScoringHand::isQiXingBuKao() const { return hasWinning_ && !hasMeld() && SpecialShapes::qiXingBuKao(counts_); }
 
-bool ScoringHand::isQuanBuKao() const { return hasWinning_ && !hasMeld() && quanBuKao(counts_); }
+bool ScoringHand::isQuanBuKao() const { return hasWinning_ && !hasMeld() && SpecialShapes::quanBuKao(counts_); }
 
-bool ScoringHand::isQuanBukaoLong() const { return hasWinning_ && knittedStraight(counts_) >= 0; }
+bool ScoringHand::isQuanBukaoLong() const { return hasWinning_ && SpecialShapes::knittedStraight(counts_) >= 0; }
 
-bool ScoringHand::isZuHeLong() const { return hasWinning_ && zuHeLong(counts_); }
+bool ScoringHand::isZuHeLong() const { return hasWinning_ && SpecialShapes::zuHeLong(counts_); }
 
 // ---------------------------------------------------------------- honours and terminals
 
@@ -918,7 +702,7 @@ bool ScoringHand::isShuangTongKe() const {
 bool ScoringHand::isSanSeSanJieGao() const {
     return anyRecord([](const Record& r) {
         const unsigned* v = r.triplets.values;
-        for (const auto& a : kAssignments)
+        for (const auto& a : SpecialShapes::kAssignments)
             if ((v[a[0]] & v[a[1]] >> 1 & v[a[2]] >> 2) != 0) return true;
         return false;
     });

@@ -5,6 +5,7 @@
 // the eighty patterns.
 #include <vector>
 
+#include "scoring/FirstTiles.h"
 #include "scoring/SetSplitter.h"
 #include "tiles/TileCode.h"
 #include "tiles/TileCounts.h"
@@ -20,26 +21,6 @@ public:
         int size;
         bool concealed;  // kongs only: the first tile lies face down
     };
-    // The first tiles of some groups of a record, in the record's order, with bit sets of their
-    // numbers by suit (bit v for a suited first tile of value v).
-    struct FirstTiles {
-        int code[12];
-        int n = 0;
-        unsigned values[3] = {};
-        // Every code added names a tile; and a suit tile; some suit tile was added twice. While
-        // only tiles are added, each suit tile has a bit of its own in values, so tests on the
-        // codes can be asked of the bit sets.
-        bool tilesOnly = true, suitTilesOnly = true, suitTileTwice = false;
-        void add(int c);
-        int occurrences(int c) const;
-        bool has(int c) const { return occurrences(c) > 0; }
-        bool someCodeTimes(int k) const;  // some code occurs exactly k times
-        bool suitHas(int kind, int value) const { return (values[kind] >> value) & 1u; }
-        int suitCount(int kind, int value) const;
-        bool threeSuits(int step) const;  // values v, v + step, v + 2 step, one in each suit
-        bool stepRun(int length) const;   // a suited code followed by length - 1 consecutive codes
-    };
-
     // One decomposition record. Sets and runs are listed as the record lists them.
     struct Record {
         static constexpr int kMax = 4;
@@ -73,13 +54,6 @@ public:
     bool honourGroups() const { return honourGroups_; }
     // Winds or dragons among the full list.
     bool honourTiles() const { return kindCounts_[TileCode::kWinds] + kindCounts_[TileCode::kDragons] > 0; }
-
-    // ---- list forms of the special shapes, on counts by code ----
-    static bool qiDui(const TileCounts& counts);
-    static bool shiSanYao(const TileCounts& counts);
-    static bool qiXingBuKao(const TileCounts& counts);
-    static bool quanBuKao(const TileCounts& counts);
-    static bool zuHeLong(const TileCounts& counts);
 
     // ---- special shapes ----
     bool isQiDui() const;

@@ -119,10 +119,9 @@ protected:
 
     // Runs the game with the generated assets; its exit status.
     int run(const std::string& prefix, const std::string& args) {
-        // The display and GL drivers keep allocations past exit; leaks in our own code are found by
-        // the headless tests.
+        // Under the sanitizers the leak check runs, past what system libraries keep to the end.
         const std::string command = "cd '" + dir.path() + "' && env -u ZANDRELLE_HEADLESS SDL_AUDIODRIVER=dummy " +
-                                    "ASAN_OPTIONS=detect_leaks=0 " +
+                                    "LSAN_OPTIONS=suppressions='" + TEST_SOURCE_DIR + "/scripts/lsan-system.supp':print_suppressions=0 " +
                                     prefix + " '" + exe.string() + "' --assets '" + TEST_ASSET_DIR + "' --settings '" +
                                     dir.file("settings.txt") + "' " + args + " > '" + dir.file("out.log") + "' 2>&1";
         return std::system(command.c_str());

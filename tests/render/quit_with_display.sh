@@ -7,6 +7,7 @@
 #   quit_with_display.sh GAME ASSET_DIR [RUNS]
 set -u
 game=$1 assets=$2 runs=${3:-6}
+suppressions=$(cd "$(dirname "$0")/../.." && pwd)/scripts/lsan-system.supp
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failed=0
@@ -25,7 +26,7 @@ start() {
     xvfb=$!
     for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
     display=:$(head -n1 "$work/display")
-    DISPLAY=$display SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 \
+    DISPLAY=$display SDL_AUDIODRIVER=dummy LSAN_OPTIONS=suppressions=$suppressions:print_suppressions=0 \
         env --default-signal=INT "$game" --assets "$assets" --settings "$work/settings-$name.txt" "$@" >"$log" 2>&1 &
     pid=$!
     # The game has launched once it logs its frame; then give its run loop a moment.

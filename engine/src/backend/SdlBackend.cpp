@@ -2,11 +2,14 @@
 
 #include <SDL_mixer.h>
 #include <dlfcn.h>
+#include <link.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "FileBytes.h"
 #include "eng/Log.h"
@@ -77,6 +80,23 @@ void watchForALostDisplay() {
     ::dlclose(xlib);
 }
 
+// SDL unloads the GL libraries when the window closes and Mesa its driver when the display
+// closes, with allocations of their own still live: a leak check at exit then finds them and can
+// name no library for them. Kept loaded to the end (as without the closes), their memory stays
+// theirs.
+void keepGlLibrariesLoaded() {
+    std::vector<std::string> libraries;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void* found) {
+            const char* name = info->dlpi_name;
+            if (name && (std::strstr(name, "/libGL") || std::strstr(name, "/libEGL") || std::strstr(name, "_dri.so")))
+                static_cast<std::vector<std::string>*>(found)->push_back(name);
+            return 0;
+        },
+        &libraries);
+    for (const std::string& library : libraries) ::dlopen(library.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+}
+
 // Video drivers that draw into memory only.
 bool showsNothing(const std::string& driver) { return driver == "offscreen" || driver == "dummy"; }
 
@@ -128,6 +148,7 @@ std::unique_ptr<SdlBackend> SdlBackend::open(Size frame, const std::string& titl
             SDL_GetError());
         return nullptr;
     }
+    if (const char* driver = SDL_GetCurrentVideoDriver(); driver && !showsNothing(driver)) keepGlLibrariesLoaded();
     backend->attachRenderer(backend->renderer_);
     backend->openAudio();
     return backend;

@@ -2,6 +2,7 @@
 // wind from the brain and the prevailing wind from the running table.
 #include "BrainFixture.h"
 #include "MeldFixtures.h"
+#include "support/DeskSetup.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ TEST_F(BrainEvaluation, PrevailingWindIsTheBrainsOwnCopy) {
     EXPECT_EQ(brain->getSparrowsMaxScore(hand("E")), 0.9f);
     brain->quanFeng = 52;
     EXPECT_EQ(brain->getSparrowsMaxScore(hand("E")), 1.1f) << "a new hand's wind is read afresh";
-    desk->quanFeng = 53;
+    desksetup::prevailingWind(desk, 53);
     EXPECT_EQ(brain->getSparrowsMaxScore(hand("S")), 0.9f) << "the table's own member is not read";
 }
 

@@ -9,6 +9,7 @@
 #include <set>
 
 #include "scoring/FanTable.h"
+#include "support/DeskSetup.h"
 
 namespace {
 
@@ -285,7 +286,7 @@ TEST_F(HelpTest, ClosingResumesTheTableOnlyDuringAHand) {
     EXPECT_TRUE(desk()->areActionsPaused());
     EXPECT_EQ(soundsPlayed("ogg/click.ogg"), 2u);
 
-    desk()->autoPlay = true;
+    desksetup::brainPlaysHuman(desk());
     tap(start()->startItem);
     advance(0.2f);
     tap(rooms()->fan0Item);

@@ -6,6 +6,7 @@
 
 #include "regional/CSOutTips.h"
 #include "scoring/CNPlayer.h"
+#include "support/DeskSetup.h"
 #include "support/HandParse.h"
 #include "support/HeadlessTable.h"
 #include "support/TileFactory.h"
@@ -69,8 +70,7 @@ TEST_F(ChangshaStartWins, EachSmallWinIsFoundAndItsBannerPops) {
         SCOPED_TRACE(c.name);
         SetUp();
         std::fill(std::begin(desk->huKinds), std::end(desk->huKinds), false);
-        desk->dealerSeat = 0;
-        desk->currentSeat = 0;
+        desksetup::dealerAndTurn(desk, 0, 0);
         deal(2, c.hand);
         EXPECT_TRUE(desk->checkWin());
         EXPECT_EQ(kindsFound(), std::vector<int>{c.kind});
@@ -95,8 +95,7 @@ TEST_F(ChangshaStartWins, EachSmallWinIsFoundAndItsBannerPops) {
 }
 
 TEST_F(ChangshaStartWins, ACompleteDealerHandIsTheOnlyOneTested) {
-    desk->dealerSeat = 1;
-    desk->currentSeat = 1;
+    desksetup::dealerAndTurn(desk, 1, 1);
     dealerHolds("123p 456p 789s 234m 5s", "5s");
     deal(2, "1111p 258s 369m 4p 7s E");
     EXPECT_TRUE(desk->checkWin());
@@ -112,8 +111,7 @@ TEST_F(ChangshaStartWins, ACompleteDealerHandIsTheOnlyOneTested) {
 }
 
 TEST_F(ChangshaStartWins, TheLastSeatInTurnOrderWithASmallWinDeals) {
-    desk->dealerSeat = 0;
-    desk->currentSeat = 2;
+    desksetup::dealerAndTurn(desk, 0, 2);
     deal(3, "147p 369s 369m 14p 7s E");  // no 2-5-8 tile
     deal(1, "111p 222s 369m 47p 5s E");  // two triplets
     EXPECT_TRUE(desk->checkWin());
@@ -129,8 +127,7 @@ TEST_F(ChangshaStartWins, TheLastSeatInTurnOrderWithASmallWinDeals) {
 }
 
 TEST_F(ChangshaStartWins, NothingFoundChangesNothing) {
-    desk->dealerSeat = 3;
-    desk->currentSeat = 1;
+    desksetup::dealerAndTurn(desk, 3, 1);
     desk->huKinds[9] = true;  // an unused entry stays as it is
     EXPECT_FALSE(desk->checkWin());
     EXPECT_EQ(desk->dealerSeat, 3);

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "scoring/CNPlayer.h"
+#include "support/DeskSetup.h"
 #include "table/ScorePanel.h"
 #include "table/SeatCoins.h"
 #include "tiles/Sparrow.h"
@@ -25,7 +26,7 @@ protected:
 
     // The computer plays seat 0 too: a hand under a panel never waits for a touch the panel takes.
     void startHand() {
-        desk()->autoPlay = true;
+        desksetup::brainPlaysHuman(desk());
         tap(start()->startItem);
         advance(0.2f);
         tap(rooms()->fan0Item);

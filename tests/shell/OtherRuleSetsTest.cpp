@@ -4,6 +4,7 @@
 #include "shell/ShellFixture.h"
 
 #include "shell/LoadingPanel.h"
+#include "support/DeskSetup.h"
 #include "table/SeatCoins.h"
 
 namespace {
@@ -25,7 +26,7 @@ protected:
 TEST_F(ChangshaStart, TheStartButtonStartsAHandAtOnceAtTheLowestStake) {
     app().gameKind = GAME_CHANGSHA;
     eng::Settings::get().setIntegerForKey("sel_room", 3);
-    desk()->handCount = 5;
+    desksetup::handsPlayed(desk(), 5);
     desk()->schedule("probe", [this](float) { ++ticks; }, 0.1f);
     desk()->runAction(eng::act::delay(30));
     tap(start()->startItem);
@@ -105,7 +106,7 @@ TEST_F(ChangshaStart, TheRoomPanelFitsTheHeightOfAWideFrame) {
 TEST_F(ChangshaStart, OnRoomChoosedKeepsTheTablesStepsAndCrossFades) {
     app().gameKind = GAME_ZHUANZHUAN;
     rebuildRooms();
-    desk()->handCount = 3;
+    desksetup::handsPlayed(desk(), 3);
     desk()->schedule("probe", [this](float) { ++ticks; }, 0.1f);
     desk()->runAction(eng::act::delay(30));
     const size_t children = sceneChildren();

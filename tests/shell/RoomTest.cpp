@@ -1,6 +1,7 @@
 // The start button, the room choice and the start screen's fade; the table waiting under the
 // rules and the settings during a hand, and the room choice ending a pause left by back-to-menu.
 #include "shell/ShellFixture.h"
+#include "support/DeskSetup.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ TEST_F(RoomChoice, StartOpensTheRoomPanelWithAClick) {
 }
 
 TEST_F(RoomChoice, ARoomStartsTheHandAndFadesTheStartScreen) {
-    desk()->handCount = 7;
+    desksetup::handsPlayed(desk(), 7);
     desk()->runAction(eng::act::delay(30));  // left over from an earlier game
     watchTable();
     openRooms();

@@ -5,6 +5,7 @@
 #include <cerrno>
 
 #include "shell/SaveWarning.h"
+#include "support/DeskSetup.h"
 #include "support/FullDisk.h"
 
 namespace {
@@ -56,7 +57,7 @@ TEST_F(SaveWarningTest, AFailedSaveIsShownUntilASaveSucceeds) {
     const eng::Headless::Pixel menuTop = topMiddle();
     {
         FullDisk full;
-        desk()->autoPlay = true;
+        desksetup::brainPlaysHuman(desk());
         eng::seedRandom(3);
         hands().chooseRoom(0);
         TableDriver::HandResult r;

@@ -15,6 +15,7 @@
 #include "shell/GameApp.h"
 #include "shell/MainScene.h"
 #include "support/LaunchedGame.h"
+#include "support/PictureCheck.h"
 #include "table/MyScrollView.h"
 #include "table/ZandrelleDesk.h"
 
@@ -46,10 +47,14 @@ TEST_F(Splash, HandsOverToTheMainSceneAfterOneSecond) {
     EXPECT_NE(app.mainScene->desk, nullptr);
 }
 
+// The picture is kept for a person to look at; the splash picture is what the frame shows.
 TEST_F(Splash, LooksRight) {
-    eng::Director::get().runWithScene(FlashScene::create());
+    FlashScene* splash = FlashScene::create();
+    eng::Director::get().runWithScene(splash);
     headless.step();
     ASSERT_TRUE(headless.renderToPNG(std::string(TEST_OUTPUT_DIR) + "/spare/splash.png"));
+    ASSERT_EQ(splash->getChildrenCount(), 1u);
+    EXPECT_EQ(picture::notShown(headless, {2208, 1242}, {splash->getChildren()[0]}), std::vector<std::string>{});
 }
 
 // The picture covers the frame as a 2048 x 1152 one: by width on a wider frame, by height on a

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "scoring/CNPlayer.h"
+#include "support/DeskSetup.h"
 #include "support/TableDriver.h"
 #include "table/ZandrelleDesk.h"
 
@@ -44,12 +45,7 @@ TEST_F(Banners, TheDrawBannerFollowsTheLanguageWhileUpAndStaysGoneOnceClosed) {
 // A language change rewrites the statistics in the new language, its English line spaced wider
 // than the end of a game writes it; the room's minimum keeps an open draw banner in the language.
 TEST_F(Banners, ALanguageChangeRewritesTheStatisticsAndTheRoomKeepsTheDrawBannersLanguage) {
-    desk->winCount = 3;
-    desk->loseCount = 2;
-    desk->liuJuCount = 1;
-    desk->ziMoCount = 1;
-    desk->fangPaoCount = 4;
-    desk->totalScore = -700;
+    desksetup::statistics(desk, {3, 2, 1, 1, 4, -700});
     const struct {
         int language;
         const char* text;
@@ -87,7 +83,7 @@ TEST_F(Banners, ATableResetClosesEveryBanner) {
 }
 
 TEST_F(Banners, NoBannerShowsInFastMode) {
-    desk->fastMode = true;
+    desksetup::fastTable(desk);
     desk->startFanLessAnimation();
     desk->startGameResultAnimation();
     table.headless.advance(1);
@@ -97,13 +93,8 @@ TEST_F(Banners, NoBannerShowsInFastMode) {
 
 // A game left in its seventh hand: the next room starts the statistics afresh.
 TEST_F(Banners, ANewGameFromARoomStartsItsStatisticsAtZero) {
-    desk->handCount = 7;
-    desk->winCount = 3;
-    desk->loseCount = 2;
-    desk->liuJuCount = 1;
-    desk->ziMoCount = 1;
-    desk->fangPaoCount = 1;
-    desk->totalScore = 4200;
+    desksetup::handsPlayed(desk, 7);
+    desksetup::statistics(desk, {3, 2, 1, 1, 1, 4200});
     driver.chooseRoom(4);
     table.headless.advance(1);
     EXPECT_EQ(desk->handCount, 1);
@@ -131,7 +122,7 @@ TEST_F(Banners, WindsAndTheRoundLabelFollowTheHandNumber) {
         SCOPED_TRACE(c.hand);
         for (int lang : {2, 0}) {
             eng::Settings::get().setIntegerForKey("language", lang);
-            desk->handCount = c.hand - 1;
+            desksetup::handsPlayed(desk, c.hand - 1);
             desk->updateFeng();
             EXPECT_EQ(desk->handCount, c.hand);
             EXPECT_EQ(desk->dealerSeat, c.dealer);
@@ -143,13 +134,13 @@ TEST_F(Banners, WindsAndTheRoundLabelFollowTheHandNumber) {
             EXPECT_EQ(desk->roundLabel->getString(), lang == 2 ? c.roundZh : c.roundEn);
         }
     }
-    desk->handCount = 16;
+    desksetup::handsPlayed(desk, 16);
     desk->updateFeng();
     EXPECT_EQ(desk->handCount, 1) << "after the sixteenth hand a new game begins";
 }
 
 TEST_F(Banners, WindMarkersAreCutByLanguage) {
-    desk->handCount = 0;
+    desksetup::handsPlayed(desk, 0);
     desk->updateFeng();  // seat 0 east
     eng::Texture* sheet = eng::TextureCache::get().addImage("feng.png");
     const float cw = float(sheet->getPixelsWide() / 5), ch = float(sheet->getPixelsHigh() / 4);

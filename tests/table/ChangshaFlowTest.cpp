@@ -9,6 +9,7 @@
 
 #include "scoring/CNPlayer.h"
 #include "support/ChangshaTable.h"
+#include "support/DeskSetup.h"
 #include "support/HandParse.h"
 #include "table/ActionPanel.h"
 #include "table/SelectChiPanel.h"
@@ -77,7 +78,7 @@ protected:
     }
     // Seat `discarder` deals and discards the stacked tile at once.
     void discardFromDealer(int discarder, TableDriver::Stack stack, const char* tile) {
-        desk->dealerSeat = discarder;
+        desksetup::dealer(desk, discarder);
         changsha.dealHand(stack);
         desk->GameDesk::playerOutSparrow(seat(discarder), held(discarder, tile));
     }
@@ -104,9 +105,9 @@ const PileCase kPileCases[] = {
 };
 
 TEST_F(ChangshaFlow, ChangshaDiscardRowTargets) {
-    desk->fastMode = true;
+    desksetup::fastTable(desk);
     for (const PileCase& c : kPileCases) {
-        desk->dealerSeat = c.seat;
+        desksetup::dealer(desk, c.seat);
         changsha.dealHand();
         // An earlier pile of n - 1 tiles: other tiles of the table, only counted.
         for (int k = 1; k < c.n; ++k) desk->outSparrows[c.seat].pushBack(desk->deskSparrows[size_t(k)]);
@@ -129,7 +130,7 @@ TableDriver::Stack ownKong() {
 
 TEST_F(ChangshaFlow, ChangshaKongOnTheOwnTurnIsRobbedBeforeTheReplacementDraw) {
     answer = "gang";
-    desk->dealerSeat = 0;
+    desksetup::dealer(desk, 0);
     changsha.startHand(ownKong());
     const int wall = desk->remainCount;
     settle();
@@ -243,9 +244,9 @@ TEST_F(ChangshaFlow, ChangshaLockedSeatDiscardsItsDrawAutomatically) {
     TableDriver::Stack stack;
     stack.hands[2] = "19m 19s 19p 28m 37s 46p 5m";
     stack.dealerDrawn = "6m";
-    desk->dealerSeat = 2;
+    desksetup::dealer(desk, 2);
     changsha.dealHand(stack);
-    desk->gangDone[2] = true;
+    desksetup::lockedByKong(desk, 2);
     Sparrow* drawn = seat(2)->drawnSparrow;
     desk->GameDesk::afterMo(desk);
     settle(2);
@@ -256,13 +257,13 @@ TEST_F(ChangshaFlow, ChangshaLockedSeatDiscardsItsDrawAutomatically) {
 
 TEST_F(ChangshaFlow, ChangshaLastTileIsWonAtOnceOrEndsTheHandDrawn) {
     seatThreeDiscardsFivePip("22s 123m 456m 789m 46p", {});
-    desk->remainCount = 0;  // as though that was the wall's last tile (plain frames from here)
+    desksetup::tilesLeft(desk, 0);  // as though that was the wall's last tile (plain frames from here)
     table.headless.advance(1.0f);
     EXPECT_TRUE(seat(0)->hasHu) << "the human wins without a button";
     EXPECT_TRUE(offers.empty());
 
     seatThreeDiscardsFivePip("19m 19s 19p 28m 37s 46p 5m", {});
-    desk->remainCount = 0;
+    desksetup::tilesLeft(desk, 0);
     table.headless.advance(1.0f);
     EXPECT_EQ(desk->dealerSeat, -1) << "the drawn end";
     EXPECT_EQ(desk->currentSeat, 0);
@@ -275,7 +276,7 @@ TEST_F(ChangshaFlow, ChangshaReplacementDrawFromAnEmptyWallEndsTheHandDrawn) {
     changsha.dealHand();
     while (desk->getDeskBackIndex() >= 0) {
     }
-    desk->currentSeat = 2;
+    desksetup::turnOf(desk, 2);
     eng::clearLogJournal();
     desk->GameDesk::afterGang(desk);
     EXPECT_TRUE(eng::logJournalContains("牌墙中没有牌了"));
@@ -285,9 +286,9 @@ TEST_F(ChangshaFlow, ChangshaReplacementDrawFromAnEmptyWallEndsTheHandDrawn) {
 }
 
 TEST_F(ChangshaFlow, ChangshaDealerAfterADrawnHandDealsAgain) {
-    desk->dealerSeat = 2;
+    desksetup::dealer(desk, 2);
     changsha.dealHand();
-    desk->dealerSeat = -1;  // the drawn end
+    desksetup::dealer(desk, -1);  // the drawn end
     eng::clearLogJournal();
     changsha.dealHand();
     EXPECT_TRUE(eng::logJournalContains("庄家座位无效：-1，上一局的庄家继续坐庄"));
@@ -297,7 +298,7 @@ TEST_F(ChangshaFlow, ChangshaDealerAfterADrawnHandDealsAgain) {
 }
 
 TEST_F(ChangshaFlow, ChangshaDiscardOfNoTileChangesNothing) {
-    desk->dealerSeat = 2;
+    desksetup::dealer(desk, 2);
     changsha.dealHand();
     seat(2)->setAI(nullptr);  // a brain that was never set names no tile
     Sparrow* last = desk->lastOutSparrow;
@@ -311,7 +312,7 @@ TEST_F(ChangshaFlow, ChangshaDiscardOfNoTileChangesNothing) {
 }
 
 TEST_F(ChangshaFlow, ChangshaVoicesNeedTheSeatsPrefix) {
-    desk->dealerSeat = 2;
+    desksetup::dealer(desk, 2);
     changsha.dealHand(seatTwoDeals());
     eng::clearLogJournal();
     eng::Sound::get().clearJournal();
@@ -341,7 +342,7 @@ TEST_F(ChangshaFlow, ChangshaChowAfterTheHandStoppedChangesNothing) {
 }
 
 TEST_F(ChangshaFlow, ChangshaSecondDiscardWhileTheFirstIsOutIsIgnored) {
-    desk->dealerSeat = 0;
+    desksetup::dealer(desk, 0);
     changsha.dealHand();
     Player* human = seat(0);
     Sparrow* first = human->hand.front();
@@ -364,7 +365,7 @@ TEST(ChangshaSteps, GuobiaoHandsRunNoChangshaStep) {
     driver.chooseRoom(0);
     EXPECT_TRUE(driver.playHand().finished) << "a hand with the human's touches and buttons";
     driver.pressAgain();
-    table.desk->autoPlay = true;
+    desksetup::brainPlaysHuman(table.desk);
     EXPECT_TRUE(driver.playHand().finished) << "a hand of four computer seats";
     EXPECT_TRUE(driver.changshaSteps().empty());
     for (const std::string& f : driver.failures()) ADD_FAILURE() << f;
@@ -372,7 +373,7 @@ TEST(ChangshaSteps, GuobiaoHandsRunNoChangshaStep) {
 
 TEST_F(ChangshaFlow, ChangshaHandRunsOnlyChangshaSteps) {
     driver.policy.claim = nullptr;  // the human answers as a computer seat would
-    desk->fastMode = true;
+    desksetup::fastTable(desk);
     changsha.startHand();
     EXPECT_TRUE(driver.playHand(600).finished);
     EXPECT_TRUE(ran("afterMo"));

@@ -5,6 +5,7 @@
 
 #include "scoring/CNPlayer.h"
 #include "support/ChangshaTable.h"
+#include "support/DeskSetup.h"
 #include "table/ZandrelleDesk.h"
 #include "tiles/GANG.h"
 
@@ -15,7 +16,7 @@ TEST(ChangshaHandFlow, TwoHundredSeededHandsKeepEveryInvariant) {
     TableDriver driver{table};
     ChangshaTable changsha{driver};
     ZandrelleDesk* desk = table.desk;
-    desk->fastMode = true;
+    desksetup::fastTable(desk);
     eng::seedRandom(22);
     int won = 0, drawn = 0, kongs = 0;
     for (int hand = 0; hand < 200 && driver.failures().empty(); ++hand) {

@@ -1,5 +1,6 @@
 #include "ScenarioFixture.h"
 
+#include "support/DeskSetup.h"
 #include "table/ScorePanel.h"
 #include "table/SelectChiPanel.h"
 #include "tiles/CHI.h"
@@ -232,7 +233,7 @@ TEST_F(Scenario, LeavingDuringAClaimOfferLeavesNothingLive) {
 // A flower drawn as the wall's very last tile ends the hand as a draw; the step that drew it must
 // not carry on into the next hand.
 TEST_F(Scenario, AFlowerDrawnLastEndsTheHandAndNothingCarriesOn) {
-    desk->autoPlay = true;
+    desksetup::brainPlaysHuman(desk);
     driver.chooseRoom(0);
     CNPlayer* right = desk->players[1];
     ASSERT_TRUE(driver.runUntil([&] { return right->drawnSparrow && desk->currentSeat == 1; }, 40));
@@ -245,8 +246,7 @@ TEST_F(Scenario, AFlowerDrawnLastEndsTheHandAndNothingCarriesOn) {
     ASSERT_NE(flower, nullptr);
     std::swap(drawn->code, flower->code);
     drawn->update();
-    for (auto& pair : desk->deskIndex) pair[0] = pair[1] = -1;
-    desk->remainCount = 0;
+    desksetup::emptyWall(desk);
     // The table alone from here: the wall was emptied behind the driver's back.
     for (int frame = 0; frame < 120 && !desk->gameStopped; ++frame) table.headless.step();
     ASSERT_TRUE(desk->gameStopped);
@@ -256,7 +256,7 @@ TEST_F(Scenario, AFlowerDrawnLastEndsTheHandAndNothingCarriesOn) {
     // Again at once, well inside the 1.92 s a further flower step would have waited.
     table.headless.advance(0.2f);
     driver.pressAgain();
-    desk->autoPlay = true;
+    desksetup::brainPlaysHuman(desk);
     const TableDriver::HandResult r = driver.playHand();
     EXPECT_TRUE(r.finished);
 }

@@ -8,6 +8,7 @@
 
 #include "scoring/CNPlayer.h"
 #include "shell/StartLayer.h"
+#include "support/DeskSetup.h"
 #include "support/TableDriver.h"
 #include "support/TempDir.h"
 #include "table/Number.h"
@@ -87,7 +88,7 @@ TEST_F(CoinLimits, ADrawnHandKeepsTheHandCountAtItsLimit) {
            "score_1 = int:-2147483648\n"
            "score_2 = int:2147483647\n"
            "score_3 = int:-2147483648\n");
-    table->desk->autoPlay = true;
+    desksetup::brainPlaysHuman(table->desk);
     eng::seedRandom(5);
     driver->chooseRoom(8);
     TableDriver::HandResult r;

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "ScenarioFixture.h"
+#include "support/DeskSetup.h"
 #include "table/HandPayment.h"
 #include "table/ScorePanel.h"
 #include "table/SeatCoins.h"
@@ -51,7 +52,7 @@ TEST_F(Scenario, ASixteenHandGamePlaysThrough) {
 // hand counted and the two calls to the Android side in order.
 TEST_F(Scenario, ADrawnHandEndsWithTheDrawBanner) {
     eng::seedRandom(5);  // the first hand of this deal is drawn
-    desk->autoPlay = true;
+    desksetup::brainPlaysHuman(desk);
     int before = eng::Settings::get().getIntegerForKey("game_count", 0);
     eng::bridge::registerFakeMethod("com/orvelkin/mahjong/AppActivity", "RecordGame", "()V", [] {});
     eng::bridge::registerFakeMethod("com/orvelkin/mahjong/AppActivity", "showAd", "()V", [] {});
@@ -95,7 +96,7 @@ TEST(GameCoins, TheStartMenusCounterShowsTheHumansBalanceAfterAWin) {
     HeadlessTable game({2208, 1242}, TEST_ASSET_DIR, HeadlessTable::Launch{""});
     ASSERT_TRUE(game.launched);
     TableDriver driver{game};
-    game.desk->autoPlay = true;
+    desksetup::brainPlaysHuman(game.desk);
     eng::seedRandom(3);
     driver.chooseRoom(0);
     TableDriver::HandResult r;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "scoring/CNPlayer.h"
+#include "support/DeskSetup.h"
 #include "support/TableDriver.h"
 #include "table/ZandrelleDesk.h"
 #include "table/ActionPanel.h"
@@ -16,7 +17,7 @@ protected:
 
 TEST_F(HandFlow, ComputerSeatsPlayAWholeHand) {
     eng::seedRandom(7);
-    table.desk->autoPlay = true;
+    desksetup::brainPlaysHuman(table.desk);
     driver.chooseRoom(0);
     const TableDriver::HandResult r = driver.playHand();
     EXPECT_TRUE(r.finished);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "scoring/CNPlayer.h"
+#include "support/DeskSetup.h"
 #include "support/HandParse.h"
 #include "support/TableDriver.h"
 #include "table/ActionPanel.h"
@@ -37,7 +38,7 @@ protected:
     // deals; hand 4: seat 3 deals, so its first discard is offered to the human first.
     void startHand(int number, int minimum, const TableDriver::Stack& stack) {
         driver.chooseRoom(minimum);
-        desk->handCount = number - 1;
+        desksetup::handsPlayed(desk, number - 1);
         driver.stackHand(stack);
     }
 

@@ -2,6 +2,7 @@
 #include <thread>
 
 #include "ScenarioFixture.h"
+#include "support/DeskSetup.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ TEST_F(Scenario, LeavingDuringAComputerSearchDropsItsResult) {
 // Leaving mid-way through the flower pass and choosing a room at once: the old replacement
 // flights (1.6 s each) must not land in the new hand.
 TEST_F(Scenario, AQuickReturnDuringTheFlowerPassStartsACleanHand) {
-    desk->autoPlay = true;
+    desksetup::brainPlaysHuman(desk);
     driver.chooseRoom(0);
     TableDriver::Stack stack;
     stack.hands[0] = "1f 2f 3f 4f 5f 6f 7f 8f 1p 2p 3p 4p 5p";
@@ -67,7 +68,7 @@ TEST_F(Scenario, AQuickReturnDuringTheFlowerPassStartsACleanHand) {
 }
 
 TEST_F(Scenario, PausingTheTableHoldsTheSearchResultUntilItResumes) {
-    desk->autoPlay = true;
+    desksetup::brainPlaysHuman(desk);
     driver.chooseRoom(0);
     ASSERT_TRUE(driver.runUntil([this] { return desk->aiSearching; }, 30));
     const int seat = desk->currentSeat;
@@ -86,7 +87,7 @@ TEST(ScenarioTeardown, ATableDestroyedDuringASearchWaitsForIt) {
     for (int round = 0; round < 5; ++round) {
         auto table = std::make_unique<HeadlessTable>(eng::Size{2208, 1242}, TEST_ASSET_DIR);
         TableDriver driver{*table};
-        table->desk->autoPlay = true;
+        desksetup::brainPlaysHuman(table->desk);
         eng::seedRandom(unsigned(round));
         driver.chooseRoom(0);
         ASSERT_TRUE(driver.runUntil([&] { return table->desk->aiSearching; }, 30));

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "scoring/CNPlayer.h"
+#include "support/DeskSetup.h"
 #include "support/TableDriver.h"
 #include "table/ZandrelleDesk.h"
 #include "tiles/CHI.h"
@@ -56,7 +57,7 @@ std::string playSeed(int seed) {
     HeadlessTable table{{2208, 1242}, TEST_ASSET_DIR};
     TableDriver driver{table};
     eng::seedRandom(uint64_t(seed));
-    table.desk->autoPlay = true;
+    desksetup::brainPlaysHuman(table.desk);
     driver.chooseRoom(0);
     std::ostringstream out;
     out << "== seed " << seed << "\n";

@@ -8,6 +8,7 @@
 #include "eng/Bridge.h"
 #include "eng/Log.h"
 #include "scoring/CNPlayer.h"
+#include "support/DeskSetup.h"
 #include "support/HeadlessTable.h"
 #include "support/TileFactory.h"
 #include "table/AndroidClasses.h"
@@ -38,15 +39,6 @@ protected:
         ASSERT_TRUE(desk->humanCanOut);
         ASSERT_EQ(desk->currentSeat, 0);
     }
-    // The wall broken for the faces, as the deal does, with nothing dealt.
-    void breakWall(int leftFace, int rightFace, int dealer) {
-        desk->dealerSeat = desk->currentSeat = dealer;
-        desk->leftDie->value = leftFace - 1;
-        desk->rightDie->value = rightFace + 5;
-        desk->gameStopped = false;
-        desk->sendSparrow();
-        desk->unschedule("sendSparrowUpdate");
-    }
     // The tile the head draw gives next, leaving the table's index alone.
     Sparrow* nextHeadTile() const {
         Wall copy = desk->deskIndex;
@@ -72,7 +64,7 @@ TEST_F(SpareMembers, ContinueGameGivesTheNextSeatTheHeadTile) {
 TEST_F(SpareMembers, ContinueGameKeepsTheTurnWhenAsked) {
     playToHumansTurn();
     desk->players[0]->outSparrow(desk->players[0]->drawnSparrow);  // as if discarded
-    desk->keepTurn = true;
+    desksetup::keepTurn(desk);
     Sparrow* head = nextHeadTile();
     desk->continueGame();
     EXPECT_EQ(desk->currentSeat, 0);
@@ -82,7 +74,7 @@ TEST_F(SpareMembers, ContinueGameKeepsTheTurnWhenAsked) {
 
 TEST_F(SpareMembers, ContinueGameWithTheWallEmptyEndsTheHandDrawn) {
     playToHumansTurn();
-    desk->remainCount = 0;
+    desksetup::emptyWall(desk);
     desk->continueGame();
     EXPECT_EQ(desk->currentSeat, 1);
     EXPECT_TRUE(desk->liuJu);
@@ -106,7 +98,7 @@ TEST_F(SpareMembers, BaseBtnAgainClickedStartsAHandOnlyWithCoins) {
     for (const Case c : {Case{0, false}, Case{1, true}}) {
         SCOPED_TRACE(c.coins);
         desk->resumeActionsAndTimers();
-        desk->gameStopped = true;
+        desksetup::handEnded(desk);
         eng::Sound::get().clearJournal();
         eng::clearLogJournal();
         storeSeatCoins(0, c.coins);
@@ -121,7 +113,7 @@ TEST_F(SpareMembers, BaseBtnAgainClickedStartsAHandOnlyWithCoins) {
 }
 
 TEST_F(SpareMembers, SendTiaoSparrowUpdateDealsOneTileAndTheDealersJumpTile) {
-    breakWall(1, 3, 0);
+    desksetup::breakWall(desk, 1, 3, 0);
     const Wall before = desk->deskIndex;
     const int pointer = desk->drawPointer;
     const int wall = desk->remainCount;
@@ -141,13 +133,13 @@ TEST_F(SpareMembers, SendTiaoSparrowUpdateDealsOneTileAndTheDealersJumpTile) {
     EXPECT_EQ(desk->deskSparrows[size_t(before[0][1])], desk->players[1]->hand.front());
     EXPECT_EQ(desk->currentSeat, 2);
 
-    desk->gameStopped = true;
+    desksetup::handEnded(desk);
     desk->sendTiaoSparrowUpdate(0);
     EXPECT_EQ(desk->currentSeat, 2) << "nothing while the table is stopped";
 }
 
 TEST_F(SpareMembers, SendTiaoSparrowUpdateFromAnEmptyWallDealsNothing) {
-    breakWall(1, 3, 0);
+    desksetup::breakWall(desk, 1, 3, 0);
     desk->deskIndex.clear();
     desk->sendTiaoSparrowUpdate(0);
     EXPECT_TRUE(eng::logJournalContains("牌墙中没有牌了"));
@@ -157,14 +149,13 @@ TEST_F(SpareMembers, SendTiaoSparrowUpdateFromAnEmptyWallDealsNothing) {
 }
 
 TEST_F(SpareMembers, GetDeskNextIndexUnderRuleSetOneComputesTheHead) {
-    breakWall(6, 2, 1);  // break before seat (8 - 1 + 1) mod 4 = 0, head 108 + 4
+    desksetup::breakWall(desk, 6, 2, 1);  // break before seat (8 - 1 + 1) mod 4 = 0, head 108 + 4
     ASSERT_EQ(desk->breakSeat, 0);
     const Wall before = desk->deskIndex;
     table.app.gameKind = GAME_SICHUAN;
-    desk->drawPointer = 50;
-    desk->backDrawCount = 2 * 2 + 102 - 1 - 50;  // 55, odd
+    desksetup::wallPointers(desk, 50, 2 * 2 + 102 - 1 - 50);  // 55 tail draws, odd
     EXPECT_EQ(desk->getDeskNextIndex(), 51);
-    desk->backDrawCount = 0;
+    desksetup::wallPointers(desk, 50, 0);
     EXPECT_EQ(desk->getDeskNextIndex(), 50);
     EXPECT_TRUE(std::equal(before.begin(), before.end(), desk->deskIndex.begin())) << "no entry taken";
     table.app.gameKind = GAME_GUOBIAO;

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "scoring/CNPlayer.h"
+#include "support/DeskSetup.h"
 #include "support/HeadlessTable.h"
 #include "table/GameDice.h"
 #include "table/ZandrelleDesk.h"
@@ -16,15 +17,10 @@ protected:
     HeadlessTable table{{2208, 1242}, TEST_ASSET_DIR};
     ZandrelleDesk* desk = table.desk;
 
-    // Breaks the wall for the given dice faces (1 to 6) without dealing.
+    // Breaks the wall for the given dice faces (1 to 6) without dealing, the tiles flying.
     void breakWall(int leftFace, int rightFace, int dealer) {
-        desk->dealerSeat = dealer;
-        desk->leftDie->value = leftFace - 1;
-        desk->rightDie->value = rightFace + 5;
-        desk->gameStopped = false;
-        desk->fastMode = false;
-        desk->sendSparrow();
-        desk->unschedule("sendSparrowUpdate");
+        desksetup::fastTable(desk, false);
+        desksetup::breakWall(desk, leftFace, rightFace, dealer);
     }
     std::vector<int> codes() const {
         std::vector<int> out;
@@ -37,7 +33,7 @@ TEST_F(Wall, ShuffleIsASeededPermutationOfTheTileSet) {
     const std::vector<int> before = codes();
     const std::vector<Sparrow*> start(desk->deskSparrows.begin(), desk->deskSparrows.end());
     const std::set<const Sparrow*> tiles(start.begin(), start.end());
-    desk->gameStopped = false;
+    desksetup::handUnderWay(desk);
 
     eng::seedRandom(42);
     desk->randSparrow();
@@ -180,7 +176,7 @@ TEST_F(Wall, TheStakeComesFromTheRoomSetting) {
         eng::Settings::get().setIntegerForKey("sel_room", c.room);
         desk->GameDesk::gameBegin();
         EXPECT_EQ(desk->baseScore, c.stake) << "room " << c.room << " (an unknown room keeps the stake)";
-        desk->gameStopped = true;
+        desksetup::handEnded(desk);
     }
 }
 
@@ -208,14 +204,13 @@ TEST_F(Wall, DiscardRowsFillRowsAndColumnsByCount) {
     eng::seedRandom(5);
     for (const Case& c : cases) {
         desk->reset();
-        desk->gameStopped = false;
-        desk->currentSeat = c.seat;
+        desksetup::turnOf(desk, c.seat);
         CNPlayer* player = desk->players[size_t(c.seat)];
         Sparrow* last = nullptr;
         for (int k = 0; k < c.n; ++k) {
             last = desk->deskSparrows[size_t(k)];
             player->hand.pushBack(last);
-            desk->discardLock = false;
+            desksetup::discardFree(desk);
             desk->playerOutSparrow(player, last);
             desk->stopActionByTag(ZandrelleDesk::kTurnStepTag);  // no claim scan
             table.headless.advance(0.35f);

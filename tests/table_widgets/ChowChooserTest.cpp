@@ -1,6 +1,7 @@
 // The chow chooser: the discard's face and one button per chow with the two hand tiles it would
 // use, its slide in and out, one press per set of options, and dropping its options at a reset.
 #include "scoring/CNPlayer.h"
+#include "support/DeskSetup.h"
 #include "support/TileFactory.h"
 #include "table/SelectChiPanel.h"
 #include "table_widgets/WidgetFixture.h"
@@ -43,8 +44,7 @@ protected:
     // Offers the chows of the discard as the table's chow button does.
     void offer(int discardCode, const std::vector<int>& lowest) {
         Sparrow* discard = tile(discardCode);
-        desk->lastOutSparrow = discard;
-        desk->chiOptions = chows(discard, lowest);
+        desksetup::chowOffer(desk, discard, chows(discard, lowest));
         panel->loadBtns(desk->chiOptions, discardCode);
     }
     static eng::Rect smallFace(int code) { return eng::Rect(76 * float(code % 16 - 1), 96 * float(code / 16), 76, 96); }

@@ -1,4 +1,5 @@
 // The die: its strip picture by value, and the nine-frame roll that ends on the face.
+#include "support/DeskSetup.h"
 #include "table/GameDice.h"
 #include "table_widgets/WidgetFixture.h"
 
@@ -65,7 +66,7 @@ TEST_F(Dice, SecondThrowStartsTheRollOver) {
 }
 
 TEST_F(Dice, FastModeShowsTheFirstFrameAndDoesNotRoll) {
-    desk->fastMode = true;
+    desksetup::fastTable(desk);
     GameDice* die = onTable(GameDice::create(4));
     die->rock();
     headless.advance(1.5f);

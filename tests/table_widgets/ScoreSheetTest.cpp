@@ -7,6 +7,7 @@
 #include "ai/CNAI.h"
 #include "scoring/CNPlayer.h"
 #include "scoring/FanTable.h"
+#include "support/DeskSetup.h"
 #include "support/HandParse.h"
 #include "support/TileFactory.h"
 #include "table/MyScrollView.h"
@@ -55,11 +56,7 @@ protected:
     explicit SheetTable(int language = 2) {
         initFanTables();
         widgets::setLanguage(language);
-        desk->remainCount = 50;
-        if (!desk->againMenu) {
-            desk->againMenu = eng::Menu::create();
-            desk->addChild(desk->againMenu);
-        }
+        desksetup::tilesLeft(desk, 50);
         sheet = ScorePanel::create();
         onTable(sheet, 402);
         sheet->setVisible(false);

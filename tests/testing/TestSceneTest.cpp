@@ -2,17 +2,20 @@
 // from the pattern rules, the layout of its rows, and how it stands over the main scene.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <sstream>
 #include <string>
 
 #include "ai/CNAI.h"
+#include "support/DeskSetup.h"
 #include "testing/TestScene.h"
 #include "scoring/CNPlayer.h"
 #include "scoring/FanTable.h"
 #include "shell/GameApp.h"
 #include "shell/MainScene.h"
 #include "support/LaunchedGame.h"
+#include "support/PictureCheck.h"
 #include "table/MyScrollView.h"
 #include "table/ZandrelleDesk.h"
 #include "tiles/GANG.h"
@@ -192,6 +195,22 @@ protected:
     }
 
     ZandrelleDesk* desk() const { return game.desk; }
+    // The scene's hand and drawn tiles wholly inside the frame, of which there are some, are drawn.
+    void expectTilesInFrameShown(TestScene* shown) {
+        const eng::Size frame{2208, 1242};
+        std::vector<eng::Node*> tiles;
+        for (const eng::RefVector<CNPlayer>* list : {&shown->shownPlayers, &shown->builtPlayers})
+            for (CNPlayer* p : *list) {
+                std::vector<Sparrow*> held(p->hand.begin(), p->hand.end());
+                if (p->drawnSparrow) held.push_back(p->drawnSparrow);
+                for (Sparrow* t : held)
+                    if (t->isVisible() && picture::beyondFrame(t, frame).empty() &&
+                        std::find(tiles.begin(), tiles.end(), t) == tiles.end())
+                        tiles.push_back(t);
+            }
+        EXPECT_FALSE(tiles.empty());
+        EXPECT_EQ(picture::notShown(game.headless, frame, tiles), std::vector<std::string>{});
+    }
     TestScene* scene = nullptr;
 };
 
@@ -235,7 +254,7 @@ TEST_F(TestSceneHands, ListsEveryHandWithItsPatternsBesideAnIdleTable) {
 TEST_F(TestSceneHands, HandsCanBeJudgedAgainWhileTheSceneLives) {
     open();
     game.headless.advance(0.5f);
-    desk()->remainCount = 50;
+    desksetup::tilesLeft(desk(), 50);
     for (size_t n = 0; n < kHands; ++n) {
         CNPlayer* player = scene->shownPlayers[n];
         player->getSparrowType();
@@ -415,13 +434,17 @@ TEST_F(TestSceneHands, ScrollsBothWaysToItsEnds) {
 
 // What a maintainer sees: the first page of all hands, and the scene as created, with its own
 // hand alone at the top.
+// The pictures are kept; each checks that the hand tiles inside the frame are drawn there.
 TEST_F(TestSceneHands, FirstPageLooksRight) {
     open();
     ASSERT_TRUE(game.headless.renderToPNG(std::string(TEST_OUTPUT_DIR) + "/spare/test_scene.png"));
+    expectTilesInFrameShown(scene);
     eng::Director::get().popScene();
-    eng::Director::get().pushScene(TestScene::create());
+    scene = TestScene::create();
+    eng::Director::get().pushScene(scene);
     game.headless.step();
     ASSERT_TRUE(game.headless.renderToPNG(std::string(TEST_OUTPUT_DIR) + "/spare/test_scene_own_hand.png"));
+    expectTilesInFrameShown(scene);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <string>
 
+#include "support/PictureCheck.h"
 #include "tiles/TableFixture.h"
 
 namespace {
@@ -37,6 +38,21 @@ protected:
         std::filesystem::create_directories(TEST_OUTPUT_DIR);
         return std::string(TEST_OUTPUT_DIR) + "/" + name;
     }
+    // Every tile the seats hold (hands, melds, drawn tiles) lies inside the frame and is drawn.
+    void expectEveryTileShown() {
+        std::vector<eng::Node*> shown;
+        for (Player* p : players) {
+            for (Sparrow* t : p->hand) shown.push_back(t);
+            if (p->drawnSparrow) shown.push_back(p->drawnSparrow);
+            for (const CHI* m : p->chiArray) shown.insert(shown.end(), {m->first, m->second, m->third});
+            for (const PENG* m : p->pengArray) shown.insert(shown.end(), {m->first, m->second, m->third});
+            for (const GANG* m : p->gangArray) shown.insert(shown.end(), {m->first, m->second, m->third, m->fourth});
+        }
+        ASSERT_EQ(shown.size(), 4u * 14 + 2) << "fourteen a seat, and the fourth tiles of two kongs";
+        const eng::Size frame{W, H};
+        for (const eng::Node* tile : shown) EXPECT_EQ(picture::beyondFrame(tile, frame), std::vector<std::string>{});
+        EXPECT_EQ(picture::notShown(headless, frame, shown), std::vector<std::string>{});
+    }
     std::vector<Player*> players;
 };
 
@@ -45,11 +61,13 @@ TEST_F(TilesFourSeats, RendersHandsAndMeldsOfAllFourSeats) {
     finishMotions();
     for (const Player* p : players) expectHandLaidOut(p);
     ASSERT_TRUE(headless.renderToPNG(output("tiles_four_seats.png")));
+    expectEveryTileShown();
 
     // The end of a hand: every hand lies face up.
     for (Player* p : players) p->showSparrow();
     headless.step();
     ASSERT_TRUE(headless.renderToPNG(output("tiles_four_seats_shown.png")));
+    expectEveryTileShown();
 }
 
 }  // namespace

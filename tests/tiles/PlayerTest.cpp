@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "support/DeskSetup.h"
 #include "support/HandParse.h"
 #include "tiles/TableFixture.h"
 
@@ -230,7 +231,7 @@ TEST_F(PlayerDiscard, DiscardAfterAPungClosesTheGap) {
 }
 
 TEST_F(PlayerDiscard, FastModePlacesEveryTileAtOnce) {
-    desk->fastMode = true;
+    desksetup::fastTable(desk);
     for (int seat = 0; seat < 4; ++seat) {
         SCOPED_TRACE("seat " + std::to_string(seat));
         Player* p = dealtPlayer(seat, kHand, "4p");

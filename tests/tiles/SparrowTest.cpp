@@ -4,6 +4,7 @@
 #include <thread>
 #include <vector>
 
+#include "support/DeskSetup.h"
 #include "tiles/SeatHost.h"
 #include "tiles/TableFixture.h"
 
@@ -165,8 +166,7 @@ TEST_F(SparrowTouch, DragDiscardsOnlyWhenReleasedMoreThan240Higher) {
             EXPECT_POINT_NEAR(tile->getPosition(), start);
             EXPECT_EQ(tile->getLocalZOrder(), 200);
         }
-        desk->discardLock = false;
-        desk->humanCanOut = true;
+        desksetup::humansTurn(desk);
     }
 }
 
@@ -238,9 +238,9 @@ TEST_F(SparrowTouch, ClosedGateIgnoresEveryTouch) {
         std::function<void(Sparrow*)> close;
     } const cases[] = {
         {"claim bar shown", [this](Sparrow*) { desk->actionPanel->isShown = true; }},
-        {"another seat's turn", [this](Sparrow*) { desk->currentSeat = 2; }},
-        {"hand ended", [this](Sparrow*) { desk->gameStopped = true; }},
-        {"discard under way", [this](Sparrow*) { desk->humanCanOut = false; }},
+        {"another seat's turn", [this](Sparrow*) { desksetup::turnOf(desk, 2); }},
+        {"hand ended", [this](Sparrow*) { desksetup::handEnded(desk); }},
+        {"discard under way", [this](Sparrow*) { desksetup::humanDiscardUnderWay(desk); }},
         {"lying tile", [](Sparrow* tile) { tile->state = LIE; }},
         {"gray tile", [](Sparrow* tile) { tile->isGray = true; }},
         {"other side's tile", [](Sparrow* tile) { tile->direction = 1; }},
@@ -256,9 +256,7 @@ TEST_F(SparrowTouch, ClosedGateIgnoresEveryTouch) {
         EXPECT_FALSE(desk->discardLock);
         EXPECT_EQ(selectSounds(), 0);
         desk->actionPanel->isShown = false;
-        desk->currentSeat = 0;
-        desk->gameStopped = false;
-        desk->humanCanOut = true;
+        desksetup::humansTurn(desk);
         tile->state = STAND;
         tile->isGray = false;
         tile->direction = 0;
@@ -267,7 +265,7 @@ TEST_F(SparrowTouch, ClosedGateIgnoresEveryTouch) {
 }
 
 TEST_F(SparrowTouch, ClickOnAnotherSeatsTurnDoesNothing) {
-    desk->currentSeat = 1;
+    desksetup::turnOf(desk, 1);
     human->sparrowClick(tileAt(0), false);
     EXPECT_FALSE(desk->discardLock);
     EXPECT_EQ(selectSounds(), 0);
@@ -293,8 +291,7 @@ TEST_F(SparrowTouch, DiscardedTileLosesItsSelectionWhenDealtAgain) {
     human->reset();
     for (Sparrow* t : next) human->getSparrow(t);
     human->orderSparrow();
-    desk->discardLock = false;
-    desk->humanCanOut = true;
+    desksetup::humansTurn(desk);
     headless.tap(tile->getPosition());
     EXPECT_TRUE(tile->isSelected);
     EXPECT_FALSE(desk->discardLock);

@@ -1,3 +1,4 @@
+#include "support/DeskSetup.h"
 #include "tiles/TableFixture.h"
 
 #include "support/HandParse.h"
@@ -10,9 +11,7 @@ TableFixture::TableFixture(eng::Size frame, const std::string& assetDir) : Headl
     s = desk->uiScale;
     W = frame.width;
     H = frame.height;
-    desk->gameStopped = false;
-    desk->currentSeat = 0;
-    desk->humanCanOut = true;
+    desksetup::humansTurn(desk);
 }
 
 Sparrow* TableFixture::takeTile(int code) {

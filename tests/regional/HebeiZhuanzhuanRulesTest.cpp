@@ -1,45 +1,63 @@
-// The Hebei player: the win and ready tests and the bonus hands.
+// The Hebei and Zhuanzhuan players: one win table for both rule sets; Hebei's ready test and
+// bonus hands; each set's claims and brain.
 #include "RegionalFixture.h"
 #include "regional/HBAI.h"
 #include "regional/HBPlayer.h"
+#include "regional/ZZAI.h"
+#include "regional/ZZPlayer.h"
 
 namespace {
 
-class HebeiRules : public RegionalTest {
+class HebeiZhuanzhuanRules : public RegionalTest {
 protected:
-    HBPlayer* player(const std::string& h, const std::string& melds = "", const std::string& drawn = "") {
-        return seat(HBPlayer::create(brain), h, melds, drawn);
+    HBPlayer* hebei(const std::string& h, const std::string& melds = "", const std::string& drawn = "") {
+        return seat(HBPlayer::create(hebeiBrain), h, melds, drawn);
     }
-    HBAI* brain = kept(HBAI::create());
+    ZZPlayer* zhuanzhuan(const std::string& h, const std::string& melds = "", const std::string& drawn = "") {
+        return seat(ZZPlayer::create(zhuanzhuanBrain), h, melds, drawn);
+    }
+    HBAI* hebeiBrain = kept(HBAI::create());
+    ZZAI* zhuanzhuanBrain = kept(ZZAI::create());
 };
 
-TEST_F(HebeiRules, WinTest) {
+using HebeiRules = HebeiZhuanzhuanRules;
+using ZhuanzhuanRules = HebeiZhuanzhuanRules;
+
+// Both sets take any pair and seven pairs (a four counting two); a declared chow fails the size.
+// Zhuanzhuan knows no thirteen orphans.
+TEST_F(HebeiZhuanzhuanRules, WinTest) {
     struct Case {
         const char* hand;
         const char* melds;
         const char* tile;
-        bool wins;
+        bool hebeiWins, zhuanzhuanWins;
         const char* why;
     };
     const Case cases[] = {
-        {"123p 456s 789m EEE 3p", "", "3p", true, "any pair serves"},
-        {"123p 456s 789m EEE 3p", "", "4p", false, "no pair"},
-        {"456s 789m EEE 3p", "pung 1p", "3p", true, "a declared pung counts"},
-        {"456s 789m EEE 3p", "kong 1p", "3p", true, "a kong counts three"},
-        {"456s 789m EEE 3p", "chi 123p", "3p", false, "a declared chow fails the size"},
-        {"11p 33p 55s 77m 4444s E", "", "E", true, "seven pairs, a four counting two"},
-        {"11p 33p 55s 77m 44s", "pung 9m", "E", false, "a declared pung leaves too few tiles for seven pairs"},
-        {"19p 19s 19m ESWN Wh Rd Gr", "", "Rd", true, "thirteen orphans, a dragon doubled"},
-        {"19p 19s 19m ESWN Wh Rd Gr", "", "Wh", true, "the white doubled"},
-        {"19p 19s 19m ESWN Wh Rd Gr", "", "1p", false, "a terminal doubled does not pass"},
-        {"19p 19s 19m ESWN Wh Rd Gr", "", "E", false, "nor a wind"},
-        {"19p 19s 1m ESWN Wh Rd Gr Gr", "", "9m", true, "any order of arrival"},
+        {"123p 456s 789m EEE 3p", "", "3p", true, true, "any pair serves"},
+        {"123p 456s 789m EEE 3p", "", "4p", false, false, "no pair"},
+        {"456s 789m EEE 3p", "pung 1p", "3p", true, true, "a declared pung counts"},
+        {"456s 789m EEE 3p", "kong 1p", "3p", true, true, "a kong counts three"},
+        {"456s 789m 3p", "pung 1p, kong E", "3p", true, true, "a pung and a kong declared"},
+        {"456s 789m EEE 3p", "chi 123p", "3p", false, false, "a declared chow fails the size"},
+        {"11p 33p 55s 77m 4444s E", "", "E", true, true, "seven pairs, a four counting two"},
+        {"11p 33p 55s 77m 44s", "pung 9m", "E", false, false, "a declared pung leaves too few tiles for seven pairs"},
+        {"19p 19s 19m ESWN Wh Rd Gr", "", "Rd", true, false, "thirteen orphans, a dragon doubled"},
+        {"19p 19s 19m ESWN Wh Rd Gr", "", "Wh", true, false, "the white doubled"},
+        {"19p 19s 19m ESWN Wh Rd Gr", "", "1p", false, false, "a terminal doubled does not pass"},
+        {"19p 19s 19m ESWN Wh Rd Gr", "", "E", false, false, "nor a wind"},
+        {"19p 19s 1m ESWN Wh Rd Gr Gr", "", "9m", true, false, "any order of arrival"},
     };
     for (const Case& c : cases) {
-        HBPlayer* p = player(c.hand, c.melds);
+        SCOPED_TRACE(std::string(c.why) + ": " + c.hand + " / " + c.melds + " + " + c.tile);
+        HBPlayer* h = hebei(c.hand, c.melds);
         Sparrow* s = discard(c.tile);
-        EXPECT_EQ(p->canHu(s), c.wins) << c.why << ": " << c.hand;
-        EXPECT_EQ(regref::hebeiCanHu(refSeat(p), s->code), c.wins) << "reference: " << c.why;
+        EXPECT_EQ(h->canHu(s), c.hebeiWins) << "Hebei";
+        EXPECT_EQ(regref::hebeiCanHu(refSeat(h), s->code), c.hebeiWins) << "Hebei reference";
+        ZZPlayer* z = zhuanzhuan(c.hand, c.melds);
+        s = discard(c.tile);
+        EXPECT_EQ(z->canHu(s), c.zhuanzhuanWins) << "Zhuanzhuan";
+        EXPECT_EQ(regref::zhuanzhuanCanHu(refSeat(z), s->code), c.zhuanzhuanWins) << "Zhuanzhuan reference";
     }
 }
 
@@ -58,7 +76,7 @@ TEST_F(HebeiRules, ReadyTestTriesHonoursToo) {
         {"456s 789m EEE 3p", "pung 1p", true},
     };
     for (const Case& c : cases) {
-        HBPlayer* p = player(c.hand, c.melds, "9p");
+        HBPlayer* p = hebei(c.hand, c.melds, "9p");
         EXPECT_EQ(p->canTing(), c.ready) << c.hand << " (the drawn tile held apart is not looked at)";
         EXPECT_EQ(regref::hebeiCanTing(refSeat(p)), c.ready) << "reference: " << c.hand;
     }
@@ -124,7 +142,7 @@ TEST_F(HebeiRules, BonusHands) {
         {"isZhuaWu", &HBPlayer::isZhuaWu, "46m 123p 456s 789s 1p 2p", "", "5m", false},
     };
     for (const Case& c : cases) {
-        HBPlayer* p = player(c.hand, c.melds);
+        HBPlayer* p = hebei(c.hand, c.melds);
         Sparrow* s = discard(c.tile);
         EXPECT_EQ((p->*c.test)(s), c.holds) << c.name << ": " << c.hand << " / " << c.melds << " + " << c.tile;
         if (c.test == &HBPlayer::isZhuaWu) {
@@ -134,7 +152,7 @@ TEST_F(HebeiRules, BonusHands) {
 }
 
 TEST_F(HebeiRules, ClaimsAndTheBrain) {
-    HBPlayer* p = player("33p 99s 1m E S W", "pung 5s, kong 7m");
+    HBPlayer* p = hebei("33p 99s 1m E S W", "pung 5s, kong 7m");
     EXPECT_FALSE(p->canChi(discard("2p")));
     EXPECT_TRUE(p->canPeng(discard("3p")));
     EXPECT_FALSE(p->canGang(discard("3p")));
@@ -147,6 +165,22 @@ TEST_F(HebeiRules, ClaimsAndTheBrain) {
     EXPECT_FALSE(p->isPeng(discard("3p")));
     EXPECT_EQ(p->getOutSparrow(), nullptr);
     EXPECT_TRUE(p->canHu(discard("3p")) == false);
+}
+
+TEST_F(ZhuanzhuanRules, ClaimsAndTheBrain) {
+    ZZPlayer* p = zhuanzhuan("33p 99s 1m E S W", "kong 7m, pung 5s", "Wh");
+    EXPECT_FALSE(p->canChi(discard("2p")));
+    EXPECT_TRUE(p->canPeng(discard("3p")));
+    EXPECT_FALSE(p->canGang(discard("3p")));
+    EXPECT_EQ(p->getGenCount(), 1);
+    EXPECT_TRUE(p->isPeng(discard("3p")));
+    Sparrow* out = p->getOutSparrow();
+    ASSERT_NE(out, nullptr);
+    EXPECT_EQ(out->code, handparse::parseTile("1m")) << "the first of the loners, from the standing tiles alone";
+
+    p->setAI(nullptr);
+    EXPECT_FALSE(p->isPeng(discard("3p")));
+    EXPECT_EQ(p->getOutSparrow(), nullptr);
 }
 
 }  // namespace

@@ -105,9 +105,10 @@ bool onPath(const char* program) {
     return std::system((std::string("command -v ") + program + " >/dev/null 2>&1").c_str()) == 0;
 }
 
-// xvfb-run -a races when two tests start servers at once, so each process takes its own number.
+// xvfb-run -a races when two tests start servers at once, so each process takes its own number,
+// above the numbers -a hands out from 99 upwards to the other window tests.
 std::string xvfb() {
-    return "xvfb-run -n " + std::to_string(100 + getpid() % 800);
+    return "xvfb-run -n " + std::to_string(1000 + getpid() % 4000);
 }
 
 class DesktopRun : public ::testing::Test {
@@ -125,6 +126,15 @@ protected:
                                     prefix + " '" + exe.string() + "' --assets '" + TEST_ASSET_DIR + "' --settings '" +
                                     dir.file("settings.txt") + "' " + args + " > '" + dir.file("out.log") + "' 2>&1";
         return std::system(command.c_str());
+    }
+
+    // A run that must succeed; when it does not, what it printed says why.
+    ::testing::AssertionResult runs(const std::string& prefix, const std::string& args) {
+        const int status = run(prefix, args);
+        if (status == 0) return ::testing::AssertionSuccess();
+        std::ifstream log(dir.file("out.log"));
+        return ::testing::AssertionFailure() << "exit status " << status << ", output:\n"
+                                             << std::string(std::istreambuf_iterator<char>(log), std::istreambuf_iterator<char>());
     }
 
     // The screenshot's size and how many colours it holds.
@@ -157,14 +167,14 @@ TEST_F(DesktopRun, OpensAWindowUnderXvfbAndRunsFrames) {
     const std::string shot = std::string(TEST_OUTPUT_DIR) + "/render/desktop_window.png";
     std::filesystem::create_directories(std::filesystem::path(shot).parent_path());
     std::filesystem::remove(shot);
-    ASSERT_EQ(run(xvfb() + " -s '-screen 0 1920x1080x24'", "--frames 30 --screenshot '" + shot + "'"), 0);
+    ASSERT_TRUE(runs(xvfb() + " -s '-screen 0 1920x1080x24'", "--frames 30 --screenshot '" + shot + "'"));
     expectScreenshot(shot, 1280, 720);
 }
 
 TEST_F(DesktopRun, FrameSizeFollowsTheSizeOption) {
     if (!onPath("xvfb-run")) FAIL() << "xvfb-run is not installed";
     const std::string shot = dir.file("small.png");
-    ASSERT_EQ(run(xvfb(), "--size 640x360 --frames 5 --screenshot '" + shot + "'"), 0);
+    ASSERT_TRUE(runs(xvfb(), "--size 640x360 --frames 5 --screenshot '" + shot + "'"));
     expectScreenshot(shot, 640, 360);
 }
 
@@ -318,7 +328,7 @@ TEST_F(DesktopRun, AWindowWithoutADisplayIsAnError) {
 
 TEST_F(DesktopRun, RunsHeadlessWithoutADisplay) {
     const std::string shot = dir.file("headless.png");
-    ASSERT_EQ(run("env -u DISPLAY", "--headless --size 480x270 --frames 3 --screenshot '" + shot + "'"), 0);
+    ASSERT_TRUE(runs("env -u DISPLAY", "--headless --size 480x270 --frames 3 --screenshot '" + shot + "'"));
     expectScreenshot(shot, 480, 270);
 }
 

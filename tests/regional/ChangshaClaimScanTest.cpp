@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/ClaimLetters.h"
+
 #include <set>
 #include <string>
 #include <utility>
@@ -18,13 +20,13 @@ public:
 
     bool allows(int seat, Claim claim) override {
         once("can", seat, claimWord(claim));
-        const char c = letter(claim);
+        const char c = claimLetter(claim);
         return has(seat, c) || has(seat, char(c + 'a' - 'A'));
     }
     bool wants(int seat, Claim claim) override {
         once("wants", seat, claimWord(claim));
         asked += std::string(asked.empty() ? "" : ", ") + "wants " + std::to_string(seat) + " " + claimWord(claim);
-        return has(seat, letter(claim));
+        return has(seat, claimLetter(claim));
     }
     bool replaces(int seat) override { return once("bu", seat, ""), has(seat, 'B'); }
     bool readyAfterKong(int seat) override { return once("ready", seat, ""), has(seat, 'R'); }
@@ -33,16 +35,6 @@ public:
     std::string asked;
 
 private:
-    static char letter(Claim claim) {
-        switch (claim) {
-        case Claim::Win: return 'H';
-        case Claim::Kong: return 'K';
-        case Claim::Pung: return 'P';
-        case Claim::Chow: return 'C';
-        case Claim::Pass: break;
-        }
-        return '-';
-    }
     bool has(int seat, char c) const { return seats_[size_t(seat)].find(c) != std::string::npos; }
     void once(const char* kind, int seat, const char* claim) {
         const std::string key = std::string(kind) + std::to_string(seat) + claim;

@@ -5,20 +5,10 @@
 #include <string>
 #include <utility>
 
+#include "support/ClaimLetters.h"
 #include "table/ClaimOrder.h"
 
 namespace {
-
-char letter(Claim claim) {
-    switch (claim) {
-    case Claim::Win: return 'H';
-    case Claim::Kong: return 'K';
-    case Claim::Pung: return 'P';
-    case Claim::Chow: return 'C';
-    case Claim::Pass: break;
-    }
-    return '-';
-}
 
 // Each seat's answers in letters: H a win that reaches the room minimum, h one that does not;
 // K, P, C a kong, pung or chow the seat's tiles allow and a computer seat wants, k, p, c one it
@@ -30,7 +20,7 @@ public:
 
     bool allows(int seat, Claim claim) override {
         once("can", seat, claim);
-        return has(seat, letter(claim)) || has(seat, char(std::tolower(letter(claim))));
+        return has(seat, claimLetter(claim)) || has(seat, char(std::tolower(claimLetter(claim))));
     }
     bool reachesMinimum(int seat) override {
         once("min", seat, Claim::Win);
@@ -40,7 +30,7 @@ public:
     bool wants(int seat, Claim claim) override {
         once("wants", seat, claim);
         note("wants " + std::to_string(seat) + " " + claimWord(claim));
-        return has(seat, letter(claim));
+        return has(seat, claimLetter(claim));
     }
 
     std::string asked;

@@ -1,7 +1,8 @@
 // A full table's worth of drawing (300 tiles of body + face cut from a sheet, a quarter turned
 // sideways and a few askew, plus ten labels) through the engine, and the same quads through a
 // plain SDL loop on the same kind of renderer, frame for frame in one run. Counters: engine_ms,
-// plain_ms and ratio (engine / plain). Run under xvfb-run to add the window renderer.
+// plain_ms and ratio (engine / plain). Run under xvfb-run to add the window renderer. And the
+// same table with one tile changing, drawn where it changed against drawn whole.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -215,6 +216,34 @@ void BM_TableFrameHeadless(benchmark::State& state) {
     SDL_FreeSurface(surface);
 }
 BENCHMARK(BM_TableFrameHeadless)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// A table at rest but for one fading tile, as it waits for the human: each frame drawn over the
+// last where it changed (the desktop window on a software renderer) against drawn whole.
+// Counters: changed_ms, whole_ms, ratio, and drawn_pct, the share of the frame drawn again.
+void BM_TableFrameOneChange(benchmark::State& state) {
+    testpics::TempDir dir;
+    writeAssets(dir);
+    const Table table = makeTable();
+    Headless headless(Size(kFrameW, kFrameH), dir.path());
+    Scene* scene = buildScene(table);
+    Director::get().runWithScene(scene);
+    Node* glowing = scene->getChildren().front()->getChildren().at(kTiles / 2);
+    glowing->runAction(act::repeatForever(act::sequence({act::fadeOut(0.5f), act::fadeIn(0.5f)})));
+    long drawn = 0;
+    compare(state, [&] {
+        headless.step();
+        drawn += headless.renderChanges();
+    }, [&] {
+        headless.step();
+        headless.render();
+    });
+    state.counters["changed_ms"] = state.counters["engine_ms"];
+    state.counters["whole_ms"] = state.counters["plain_ms"];
+    state.counters.erase("engine_ms");
+    state.counters.erase("plain_ms");
+    state.counters["drawn_pct"] = 100.0 * double(drawn) / (double(state.iterations() + 5) * kFrameW * kFrameH);
+}
+BENCHMARK(BM_TableFrameOneChange)->Unit(benchmark::kMillisecond);
 
 // The desktop window (under Xvfb in CI): the engine's director loop against a plain loop on the
 // same window renderer, both presenting every frame.

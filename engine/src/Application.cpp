@@ -82,7 +82,7 @@ private:
 };
 
 // Window events: close, minimise and restore, and the mouse. False once the window closed.
-bool pumpEvents(Application& app, MouseTouch& mouse, bool& backgrounded) {
+bool pumpEvents(Application& app, SdlBackend& window, MouseTouch& mouse, bool& backgrounded) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_QUIT) return false;
@@ -91,6 +91,7 @@ bool pumpEvents(Application& app, MouseTouch& mouse, bool& backgrounded) {
             continue;
         }
         Node::markFrameChanged();  // exposed, resized, shown: the window's picture may be gone
+        window.windowEvent(e.window.event);
         if (e.window.event == SDL_WINDOWEVENT_MINIMIZED && !backgrounded) {
             backgrounded = true;
             mouse.cancel();
@@ -117,7 +118,7 @@ void runWindowFrames(Application& app, SdlBackend& window, int frames) {
     double last = now() - director.getAnimationInterval();
     double deadline = now();
     for (int done = 0; frames == 0 || done < frames;) {
-        if (app.isQuitting() || !pumpEvents(app, mouse, backgrounded) || SdlBackend::windowDestroyed()) return;
+        if (app.isQuitting() || !pumpEvents(app, window, mouse, backgrounded) || SdlBackend::windowDestroyed()) return;
         if (!director.isAnimating()) {
             SDL_WaitEventTimeout(nullptr, 100);
             last = deadline = now();

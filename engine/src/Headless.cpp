@@ -103,6 +103,10 @@ bool Headless::renderToPNG(const std::string& path) {
     return impl_->backend->saveFrame(Director::get().getRunningScene(), path);
 }
 
+long Headless::renderChanges() { return impl_->backend->renderChanges(Director::get().getRunningScene()); }
+
+Image Headless::picture() const { return impl_->backend->picture(); }
+
 unsigned long Headless::framesDrawn() const { return impl_->backend->framesDrawn(); }
 
 Headless::Pixel Headless::pixelAt(int x, int y) const {

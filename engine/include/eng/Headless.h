@@ -7,6 +7,7 @@
 #include <string>
 
 #include "eng/Geometry.h"
+#include "eng/Image.h"
 
 namespace eng {
 
@@ -36,6 +37,11 @@ public:
 
     // Draws the running scene (pixelAt reads it).
     void render();
+    // Draws the running scene over the frame drawn last, only where it changed since, as the
+    // desktop window does with a software renderer; the area drawn, in pixels.
+    long renderChanges();
+    // The last rendered frame.
+    Image picture() const;
     // Draws the running scene and writes it as a PNG (parent directories are made); false on
     // failure.
     bool renderToPNG(const std::string& path);

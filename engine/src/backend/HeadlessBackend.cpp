@@ -1,5 +1,7 @@
 #include "HeadlessBackend.h"
 
+#include <cstring>
+
 #include "eng/Log.h"
 
 namespace eng {
@@ -26,6 +28,24 @@ void HeadlessBackend::render(Scene* scene) {
     if (!renderer_) return;
     drawScene(scene);
     SDL_RenderFlush(renderer_);
+}
+
+long HeadlessBackend::renderChanges(Scene* scene) {
+    if (!renderer_) return 0;
+    drawChanges(scene, changed_);
+    SDL_RenderFlush(renderer_);
+    long drawn = 0;
+    for (const SDL_Rect& r : changed_) drawn += long(r.w) * r.h;
+    return drawn;
+}
+
+Image HeadlessBackend::picture() const {
+    if (!surface_) return Image();
+    Image image(surface_->w, surface_->h);
+    for (int y = 0; y < surface_->h; ++y)
+        std::memcpy(image.data() + size_t(y) * surface_->w, static_cast<const uint8_t*>(surface_->pixels) + y * surface_->pitch,
+                    size_t(surface_->w) * 4);
+    return image;
 }
 
 bool HeadlessBackend::saveFrame(Scene* scene, const std::string& path) {

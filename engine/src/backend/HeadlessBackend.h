@@ -1,5 +1,8 @@
 #pragma once
+#include <vector>
+
 #include "SdlRenderBackend.h"
+#include "eng/Image.h"
 
 namespace eng {
 
@@ -16,6 +19,11 @@ public:
     bool saveFrame(Scene* scene, const std::string& path) override;
     // Draws the scene into the surface now.
     void render(Scene* scene);
+    // Draws the scene over the surface where it changed since the last frame drawn there; the
+    // number of pixels drawn.
+    long renderChanges(Scene* scene);
+    // The surface's pixels.
+    Image picture() const;
     // A pixel of the last drawn frame, x from the left, y from the bottom; zero outside.
     Color4B pixelAt(int x, int y) const;
 
@@ -29,6 +37,7 @@ private:
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     unsigned long framesDrawn_ = 0;
+    std::vector<SDL_Rect> changed_;
 };
 
 }  // namespace eng

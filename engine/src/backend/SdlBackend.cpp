@@ -97,6 +97,20 @@ void keepGlLibrariesLoaded() {
     for (const std::string& library : libraries) ::dlopen(library.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
 }
 
+// True when the GL behind a renderer is drawn by the CPU, as Mesa's rasterisers draw it on a
+// virtual display: presenting then copies the whole window's pixels each frame.
+bool drawsOnTheCpu(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0) return false;
+    constexpr unsigned kGlRenderer = 0x1F01;
+    auto getString = reinterpret_cast<const unsigned char* (*)(unsigned)>(SDL_GL_GetProcAddress("glGetString"));
+    const auto* name = getString ? reinterpret_cast<const char*>(getString(kGlRenderer)) : nullptr;
+    if (!name) return false;
+    for (const char* software : {"llvmpipe", "softpipe", "Software Rasterizer", "SWR"})
+        if (std::strstr(name, software)) return true;
+    return false;
+}
+
 // Video drivers that draw into memory only.
 bool showsNothing(const std::string& driver) { return driver == "offscreen" || driver == "dummy"; }
 
@@ -141,15 +155,27 @@ std::unique_ptr<SdlBackend> SdlBackend::open(Size frame, const std::string& titl
                                         SDL_WINDOW_HIDDEN);
     if (backend->window_) {
         backend->renderer_ = SDL_CreateRenderer(backend->window_, -1, SDL_RENDERER_ACCELERATED);
-        if (!backend->renderer_) backend->renderer_ = SDL_CreateRenderer(backend->window_, -1, SDL_RENDERER_SOFTWARE);
+        // Before a renderer given up below takes them with it.
+        if (const char* driver = SDL_GetCurrentVideoDriver(); driver && !showsNothing(driver)) keepGlLibrariesLoaded();
+        if (backend->renderer_ && drawsOnTheCpu(backend->renderer_)) {
+            // Drawing on the CPU anyway, the game draws into the window's own pixels: they keep the
+            // last frame, so that only what changed is drawn again and sent to the display.
+            SDL_DestroyRenderer(backend->renderer_);
+            backend->renderer_ = nullptr;
+        }
+        if (!backend->renderer_) {
+            // The window's pixels in memory the display reads, not a texture GL presents whole.
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+            backend->renderer_ = SDL_CreateRenderer(backend->window_, -1, SDL_RENDERER_SOFTWARE);
+            if (backend->renderer_) backend->windowPixels_ = SDL_GetWindowSurface(backend->window_);
+        }
     }
     if (!backend->renderer_) {
         log("window: cannot open a %dx%d window: %s", static_cast<int>(frame.width), static_cast<int>(frame.height),
             SDL_GetError());
         return nullptr;
     }
-    if (const char* driver = SDL_GetCurrentVideoDriver(); driver && !showsNothing(driver)) keepGlLibrariesLoaded();
-    backend->attachRenderer(backend->renderer_);
+    backend->attachRenderer(backend->renderer_, backend->windowPixels_);
     backend->openAudio();
     return backend;
 }
@@ -173,16 +199,41 @@ void SdlBackend::setTitle(const std::string& title) { SDL_SetWindowTitle(window_
 
 void SdlBackend::show() { SDL_ShowWindow(window_); }
 
+void SdlBackend::windowEvent(int event) {
+    presentAll_ = true;
+    if (event == SDL_WINDOWEVENT_SIZE_CHANGED && windowPixels_) {
+        // SDL makes the window's pixels afresh for the new size.
+        windowPixels_ = SDL_GetWindowSurface(window_);
+        attachPixels(windowPixels_);
+        forgetFrame();
+    }
+}
+
 void SdlBackend::drawFrame(Scene* scene) {
-    drawScene(scene);
-    SDL_RenderPresent(renderer_);
+    if (!windowPixels_) {
+        // An unchanged picture is not presented again; a GL back buffer is drawn whole each time.
+        if (drawScene(scene) || presentAll_) SDL_RenderPresent(renderer_);
+        presentAll_ = false;
+        return;
+    }
+    drawChanges(scene, changed_);
+    SDL_RenderFlush(renderer_);
+    present();
+}
+
+void SdlBackend::present() {
+    if (!windowPixels_) SDL_RenderPresent(renderer_);
+    else if (presentAll_) SDL_UpdateWindowSurface(window_);
+    else if (!changed_.empty()) SDL_UpdateWindowSurfaceRects(window_, changed_.data(), static_cast<int>(changed_.size()));
+    presentAll_ = false;
 }
 
 bool SdlBackend::saveFrame(Scene* scene, const std::string& path) {
     drawScene(scene);
     // Read before presenting: after a present the back buffer's contents are undefined.
     const bool ok = writePNG(path);
-    SDL_RenderPresent(renderer_);
+    presentAll_ = true;
+    present();
     return ok;
 }
 

@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "SdlRenderBackend.h"
 #include "eng/Application.h"
@@ -10,8 +11,10 @@ struct Mix_Chunk;
 
 namespace eng {
 
-// A desktop window drawn with SDL's accelerated renderer (software when none is available), and
-// sound effects through SDL_mixer.
+// A desktop window drawn with SDL's accelerated renderer, and sound effects through SDL_mixer.
+// Where the accelerated renderer would draw on the CPU too (or there is none), SDL's software
+// renderer draws into the window's pixels, which keep the last frame: each frame then draws and
+// sends to the display only the rectangles that changed.
 class SdlBackend : public SdlRenderBackend {
 public:
     // Opens a hidden window of frame size; null (and a log line) when video cannot start.
@@ -28,6 +31,8 @@ public:
     // then ends as if the window had been closed.
     static bool windowDestroyed();
 
+    // A window event arrived: the display may have lost the window's picture, or its size changed.
+    void windowEvent(int event);
     void drawFrame(Scene* scene) override;
     bool saveFrame(Scene* scene, const std::string& path) override;
 
@@ -41,9 +46,15 @@ private:
     explicit SdlBackend(Size frame) : SdlRenderBackend(frame) {}
     void openAudio();
     Mix_Chunk* chunk(const std::string& fullPath);
+    // Shows what was drawn: the changed rectangles of the window's pixels (all after a window
+    // event), or the GL back buffer.
+    void present();
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
+    SDL_Surface* windowPixels_ = nullptr;  // what the software renderer draws into, when it does
+    std::vector<SDL_Rect> changed_;
+    bool presentAll_ = true;
     bool audio_ = false;
     std::unordered_map<std::string, Mix_Chunk*> chunks_;  // null entries: files that failed
 };

@@ -15,21 +15,57 @@ struct SdlCanvas::Handle {
     SDL_Texture* texture = nullptr;
     SdlCanvas* owner = nullptr;
     SDL_Rect opaque{0, 0, 0, 0};  // texels all fully opaque (large pictures, software renderer only)
+    unsigned long serial = 0;     // never reused, unlike the address, for a frame's draws to name it by
 };
 
 namespace {
 
-// Draws of at least this many pixels are large: their pictures are looked through for an opaque
-// interior, and their scaled copies kept.
+// Pictures of at least this many pixels are looked through for an opaque interior.
 constexpr int kLargePixels = 512 * 512;
-// Scaled copies remembered at once, and the pixels those made may hold between them.
-constexpr size_t kScaledCopyEntries = 16;
+// Scaled copies remembered at once (a table's tiles come in a few dozen sizes), and the pixels
+// those made may hold between them.
+constexpr size_t kScaledCopyEntries = 128;
 constexpr long kScaledCopyPixels = 12L << 20;
 
 // The pixel a quad edge at frame coordinate v starts at: pixels whose centre lies on or after it.
 int pixelEdge(float v) { return static_cast<int>(std::ceil(v - 0.5f)); }
 
 bool sameRect(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
+
+// The frame rectangle around count vertices (count > 0).
+Rect boundsOf(const Vertex* vertices, int count) {
+    float x0 = vertices[0].position.x, x1 = x0, y0 = vertices[0].position.y, y1 = y0;
+    for (int i = 1; i < count; ++i) {
+        x0 = std::min(x0, vertices[i].position.x);
+        x1 = std::max(x1, vertices[i].position.x);
+        y0 = std::min(y0, vertices[i].position.y);
+        y1 = std::max(y1, vertices[i].position.y);
+    }
+    return Rect(x0, y0, x1 - x0, y1 - y0);
+}
+
+// A draw's key: the 32-bit words of what decides its pixels, each mixed in.
+class DrawKey {
+public:
+    void add(uint64_t word) {
+        h_ ^= word;
+        h_ *= 0x9E3779B97F4A7C15ull;
+        h_ ^= h_ >> 29;
+    }
+    void add(const void* bytes, size_t size) {
+        const auto* p = static_cast<const unsigned char*>(bytes);
+        for (size_t i = 0; i + 4 <= size; i += 4) {
+            uint32_t word;
+            std::memcpy(&word, p + i, 4);
+            add(word);
+        }
+    }
+    uint64_t value() const { return h_; }
+
+private:
+    uint64_t h_ = 0x243F6A8885A308D3ull;
+};
+static_assert(sizeof(Vertex) % 4 == 0 && sizeof(SDL_Rect) % 4 == 0, "keys are made of whole words");
 
 // The largest rectangle of fully opaque pixels through the centre of a picture: the whole
 // picture when every pixel is, empty when the centre is not.
@@ -104,9 +140,8 @@ SDL_Rect scaledOpaque(const SDL_Rect& opaque, const SDL_Rect& from, int width, i
 }  // namespace
 
 SdlCanvas::SdlCanvas(SDL_Renderer* renderer, int frameHeight, SDL_Surface* pixels)
-    : renderer_(renderer),
-      frameHeight_(static_cast<float>(frameHeight)),
-      pixels_(pixels && pixels->format->format == SDL_PIXELFORMAT_ARGB8888 && !SDL_MUSTLOCK(pixels) ? pixels : nullptr) {
+    : renderer_(renderer), frameHeight_(static_cast<float>(frameHeight)) {
+    setPixels(pixels);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_RendererInfo info{};
     softwareBlitter_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
@@ -114,8 +149,17 @@ SdlCanvas::SdlCanvas(SDL_Renderer* renderer, int frameHeight, SDL_Surface* pixel
     indices_.reserve(6144);
 }
 
+void SdlCanvas::setPixels(SDL_Surface* pixels) {
+    // Written in 32-bit words of alpha, red, green, blue; a window's pixels may have no alpha,
+    // which nothing then reads.
+    const bool words = pixels && (pixels->format->format == SDL_PIXELFORMAT_ARGB8888 ||
+                                  pixels->format->format == SDL_PIXELFORMAT_RGB888);
+    pixels_ = words && !SDL_MUSTLOCK(pixels) ? pixels : nullptr;
+}
+
 SdlCanvas::~SdlCanvas() {
     for (ScaledCopy& copy : scaledCopies_) SDL_DestroyTexture(copy.texture);
+    SDL_DestroyTexture(scratch_.texture);
     for (Handle* h : live_) {
         SDL_DestroyTexture(h->texture);
         h->texture = nullptr;
@@ -141,24 +185,86 @@ Texture* SdlCanvas::makeTexture(SDL_Surface* surface, const std::string& path, b
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     auto* h = new Handle{texture, this};
+    h->serial = nextSerial_++;
     // Only the software renderer's copies use it (see copyUncovered).
     if (softwareBlitter_ && surface->w * surface->h >= kLargePixels) h->opaque = opaqueInterior(surface);
     live_.insert(h);
     return Texture::createWithHandle(h, surface->w, surface->h, path, placeholder, &SdlCanvas::destroyHandle);
 }
 
-void SdlCanvas::drawScene(Scene* scene, float scaleX, float scaleY) {
+bool SdlCanvas::drawScene(Scene* scene, float scaleX, float scaleY) {
     clips_.clear();
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-    ++frame_;
+    beginFrame();
+    pass_ = Pass::Whole;
+    visitScene(scene, Affine::scaling(scaleX, scaleY));
+    damage_.finish(frameRect_, changed_);
+    return !changed_.empty();
+}
+
+void SdlCanvas::drawChanges(Scene* scene, float scaleX, float scaleY, std::vector<SDL_Rect>& changed) {
+    const Affine transform = Affine::scaling(scaleX, scaleY);
+    beginFrame();
+    pass_ = Pass::Note;
+    clips_.clear();
+    visitScene(scene, transform);
+    damage_.finish(frameRect_, changed);
+    pass_ = Pass::Part;
+    for (const SDL_Rect& part : changed) {
+        clips_.assign(1, part);
+        applyClip();
+        // The clear of a whole frame, within the part.
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderFillRect(renderer_, &part);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        visitScene(scene, transform);
+    }
+    clips_.clear();
+    applyClip();
+    pass_ = Pass::Whole;
+}
+
+void SdlCanvas::visitScene(Scene* scene, const Affine& transform) {
     if (scene) {
-        const Affine transform = Affine::scaling(scaleX, scaleY);
         findOccluders(*scene, transform);
         scene->visit(*this, transform);
     }
     flush();
+}
+
+void SdlCanvas::beginFrame() {
+    ++frame_;
+    damage_.begin();
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    frameRect_ = SDL_Rect{0, 0, w, h};
+}
+
+void SdlCanvas::note(const Texture* texture, const Vertex* vertices, int count, bool clipExact,
+                     const SDL_Rect* pixels) {
+    if (pass_ == Pass::Part) return;
+    DrawKey key;
+    const auto* h = texture ? static_cast<const Handle*>(texture->handle()) : nullptr;
+    key.add(h && h->owner == this ? h->serial : 0);
+    key.add(vertices, sizeof(Vertex) * size_t(count));
+    SDL_Rect bounds;
+    if (pixels) {
+        bounds = *pixels;
+    } else {
+        // Whole pixels around the corners, and one more for filtering's reach.
+        const Rect r = boundsOf(vertices, count);
+        const int left = int(std::floor(r.minX())) - 1, top = int(std::floor(frameHeight_ - r.maxY())) - 1;
+        bounds = SDL_Rect{left, top, int(std::ceil(r.maxX())) + 1 - left, int(std::ceil(frameHeight_ - r.minY())) + 1 - top};
+    }
+    if (!SDL_IntersectRect(&bounds, &frameRect_, &bounds)) bounds = SDL_Rect{0, 0, 0, 0};
+    if (!clips_.empty()) {
+        key.add(&clips_.back(), sizeof(SDL_Rect));
+        if (!SDL_IntersectRect(&bounds, &clips_.back(), &bounds)) bounds = SDL_Rect{0, 0, 0, 0};
+    }
+    damage_.add({key.value(), bounds, clipExact});
 }
 
 SDL_Texture* SdlCanvas::sdlTextureOf(const Texture* texture) const {
@@ -184,19 +290,13 @@ void SdlCanvas::addVertex(const Vertex& v) {
 }
 
 bool SdlCanvas::isOccluded(const Vertex* vertices, int count) const {
-    if (pendingOccluders().empty() || count <= 0) return false;
-    float x0 = vertices[0].position.x, x1 = x0, y0 = vertices[0].position.y, y1 = y0;
-    for (int i = 1; i < count; ++i) {
-        x0 = std::min(x0, vertices[i].position.x);
-        x1 = std::max(x1, vertices[i].position.x);
-        y0 = std::min(y0, vertices[i].position.y);
-        y1 = std::max(y1, vertices[i].position.y);
-    }
-    return occluded(Rect(x0, y0, x1 - x0, y1 - y0));
+    return !pendingOccluders().empty() && count > 0 && occluded(boundsOf(vertices, count));
 }
 
 void SdlCanvas::drawTriangles(const Texture* texture, const Vertex* vertices, int count) {
-    if (count < 3 || isOccluded(vertices, count) || !beginBatch(texture)) return;
+    if (count < 3 || isOccluded(vertices, count)) return;
+    note(texture, vertices, count, true);
+    if (pass_ == Pass::Note || !beginBatch(texture)) return;
     const int base = static_cast<int>(vertices_.size());
     for (int i = 0; i < count; ++i) {
         addVertex(vertices[i]);
@@ -207,7 +307,8 @@ void SdlCanvas::drawTriangles(const Texture* texture, const Vertex* vertices, in
 void SdlCanvas::drawQuad(const Texture* texture, const Vertex quad[4]) {
     if (isOccluded(quad, 4)) return;
     if (softwareBlitter_ && (texture ? copyRectangleQuad(texture, quad) : fillRectangleQuad(quad))) return;
-    if (!beginBatch(texture)) return;
+    note(texture, quad, 4, true);
+    if (pass_ == Pass::Note || !beginBatch(texture)) return;
     if (!softwareBlitter_ && addUncoveredParts(quad)) return;
     addQuad(quad);
 }
@@ -281,22 +382,32 @@ bool SdlCanvas::copyRectangleQuad(const Texture* texture, const Vertex q[4]) {
     const SDL_Rect dst{left, top, pixelEdge(s1.x) - left, pixelEdge(s1.y) - top};
     if (upright && (dst.w <= 0 || dst.h <= 0)) return true;
     SDL_Rect opaque = static_cast<const Handle*>(texture->handle())->opaque;
-    // SDL scales with blending several times slower than it copies 1:1: a large scaled draw that
-    // comes back frame after frame copies a scaled copy instead.
-    if (upright && flip == 0 && (src.w != dst.w || src.h != dst.h) && dst.w * dst.h >= kLargePixels) {
-        if (const ScaledCopy* copy = scaledCopy(static_cast<const Handle*>(texture->handle()), src, dst.w, dst.h)) {
+    // SDL scales with blending several times slower than it copies 1:1: a scaled draw that comes
+    // back frame after frame copies a scaled copy instead. Others are scaled into a scratch
+    // texture first, so that a picture looks the same whichever way it came (blending at 1:1
+    // rounds differently), and looks the same drawn in part: clipped, the scaler would pick other
+    // texels than it picks for the whole.
+    if (upright && flip == 0 && (src.w != dst.w || src.h != dst.h)) {
+        const Handle* source = static_cast<const Handle*>(texture->handle());
+        const ScaledCopy* copy = scaledCopy(source, src, dst.w, dst.h);
+        if (!copy && pass_ == Pass::Note) {
+            src = SDL_Rect{0, 0, dst.w, dst.h};  // the scratch copy, when drawn
+        } else if (copy || (copy = scratchCopy(source, src, dst.w, dst.h))) {
             sdlTexture = copy->texture;
             src = SDL_Rect{0, 0, dst.w, dst.h};
             opaque = copy->opaque;
         }
     }
+    const bool oneToOne = upright && flip == 0 && src.w == dst.w && src.h == dst.h;
+    note(texture, q, 4, oneToOne, upright ? &dst : nullptr);
+    if (pass_ == Pass::Note) return true;
     // The copy takes the texture's modulation when queued; geometry must find it neutral again.
     const bool tinted = !(c == Color4B{});
     if (tinted) {
         SDL_SetTextureColorMod(sdlTexture, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(sdlTexture, c.a);
     }
-    if (upright && flip == 0 && src.w == dst.w && src.h == dst.h) {
+    if (oneToOne) {
         copyUncovered(sdlTexture, src, dst, opaque, c.a == 255);
     } else if (upright) {
         SDL_RenderCopyEx(renderer_, sdlTexture, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
@@ -389,15 +500,7 @@ const SdlCanvas::ScaledCopy* SdlCanvas::scaledCopy(const Handle* source, const S
             old.texture = nullptr;
         }
         entry.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
-        if (entry.texture && SDL_SetRenderTarget(renderer_, entry.texture) == 0) {
-            // Unblended, so the copy keeps the picture's alpha: SDL's scaler picks the same texels
-            // either way.
-            SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
-            SDL_SetTextureBlendMode(source->texture, SDL_BLENDMODE_NONE);
-            SDL_RenderCopy(renderer_, source->texture, &from, nullptr);
-            SDL_SetTextureBlendMode(source->texture, SDL_BLENDMODE_BLEND);
-            SDL_SetRenderTarget(renderer_, nullptr);
-            applyClip();
+        if (renderScaled(entry.texture, source, from, width, height)) {
             entry.opaque = scaledOpaque(source->opaque, from, width, height);
         } else {
             SDL_DestroyTexture(entry.texture);
@@ -406,6 +509,33 @@ const SdlCanvas::ScaledCopy* SdlCanvas::scaledCopy(const Handle* source, const S
     }
     entry.lastUse = frame_;
     return entry.texture ? &entry : nullptr;
+}
+
+bool SdlCanvas::renderScaled(SDL_Texture* target, const Handle* source, const SDL_Rect& from, int width, int height) {
+    if (!target || SDL_SetRenderTarget(renderer_, target) != 0) return false;
+    // Unblended, so the copy keeps the picture's alpha: SDL's scaler picks the same texels
+    // either way.
+    SDL_SetTextureBlendMode(target, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(source->texture, SDL_BLENDMODE_NONE);
+    const SDL_Rect to{0, 0, width, height};
+    SDL_RenderCopy(renderer_, source->texture, &from, &to);
+    SDL_SetTextureBlendMode(source->texture, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    applyClip();
+    return true;
+}
+
+const SdlCanvas::ScaledCopy* SdlCanvas::scratchCopy(const Handle* source, const SDL_Rect& from, int width, int height) {
+    if (!scratch_.texture || scratch_.width < width || scratch_.height < height) {
+        const int w = std::max(width, scratch_.width), h = std::max(height, scratch_.height);
+        SDL_DestroyTexture(scratch_.texture);
+        scratch_ = ScaledCopy{nullptr, SDL_Rect{0, 0, 0, 0}, w, h,
+                              SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h),
+                              SDL_Rect{0, 0, 0, 0}, 0};
+    }
+    if (!renderScaled(scratch_.texture, source, from, width, height)) return nullptr;
+    scratch_.opaque = scaledOpaque(source->opaque, from, width, height);
+    return &scratch_;
 }
 
 void SdlCanvas::forgetScaledCopies(const Handle* source) {
@@ -434,6 +564,8 @@ bool SdlCanvas::fillRectangleQuad(const Vertex q[4]) {
     const int left = pixelEdge(s3.x), top = pixelEdge(s3.y);
     const SDL_Rect dst{left, top, pixelEdge(s1.x) - left, pixelEdge(s1.y) - top};
     if (dst.w <= 0 || dst.h <= 0) return true;
+    note(nullptr, q, 4, true, &dst);
+    if (pass_ == Pass::Note) return true;
     uncovered(dst);
     if (pixels_) {
         SDL_RenderFlush(renderer_);

@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include "FrameDamage.h"
 #include "eng/Renderer.h"
 
 namespace eng {
@@ -15,11 +16,14 @@ class Texture;
 // The drawing path both back ends share: nodes' triangles go to one SDL_Renderer through
 // SDL_RenderGeometry, batched while the texture stays the same; on a software renderer, textured
 // rectangles (turned or not) are copied whole instead (see copyRectangleQuad). Frame coordinates are y-up;
-// SDL's are y-down, so y is flipped here and nowhere else.
+// SDL's are y-down, so y is flipped here and nowhere else. Each frame's draws are noted (see
+// FrameDamage), so that a picture kept from the last frame can be drawn again only where it changed.
 class SdlCanvas : public Renderer {
 public:
     // pixels: the surface a software renderer draws into, when it can be written directly.
     SdlCanvas(SDL_Renderer* renderer, int frameHeight, SDL_Surface* pixels = nullptr);
+    // The surface the software renderer draws into now (see the constructor).
+    void setPixels(SDL_Surface* pixels);
     // Destroys every texture made here; Texture objects that outlive the canvas draw nothing.
     ~SdlCanvas() override;
     SdlCanvas(const SdlCanvas&) = delete;
@@ -28,8 +32,15 @@ public:
     // An autoreleased texture holding a copy of the surface's pixels (null on failure).
     Texture* makeTexture(SDL_Surface* surface, const std::string& path, bool placeholder);
 
-    // Clears and draws the scene (may be null) with the design-to-frame scale.
-    void drawScene(Scene* scene, float scaleX, float scaleY);
+    // Clears and draws the scene (may be null) with the design-to-frame scale. True when the
+    // frame differs from the last one drawn.
+    bool drawScene(Scene* scene, float scaleX, float scaleY);
+    // Draws the scene over the picture drawn last, only where it changed since (all of it once
+    // forgetFrame was called); changed is set to those rectangles (SDL pixels), none when nothing
+    // changed.
+    void drawChanges(Scene* scene, float scaleX, float scaleY, std::vector<SDL_Rect>& changed);
+    // The picture drawn into no longer holds the last frame drawn.
+    void forgetFrame() { damage_.forget(); }
 
     void drawTriangles(const Texture* texture, const Vertex* vertices, int count) override;
     void drawQuad(const Texture* texture, const Vertex quad[4]) override;
@@ -54,7 +65,18 @@ private:
         SDL_Rect opaque;       // pixels known to be fully opaque
         unsigned long lastUse;
     };
+    // Whole: a frame drawn and its draws noted. Note: a frame's draws only noted, to find what
+    // changed. Part: drawn within one changed rectangle.
+    enum class Pass { Whole, Note, Part };
     static void destroyHandle(void* handle);
+    // Visits the scene in the current pass.
+    void visitScene(Scene* scene, const Affine& transform);
+    // Counts the frame, starts noting its draws and reads the size drawn into.
+    void beginFrame();
+    // Notes a draw of these vertices (frame coordinates) or, when pixels is given, of exactly those
+    // SDL pixels.
+    void note(const Texture* texture, const Vertex* vertices, int count, bool clipExact,
+              const SDL_Rect* pixels = nullptr);
     // Starts or continues the batch for texture; false when the texture cannot be drawn.
     bool beginBatch(const Texture* texture);
     // The SDL texture behind texture, null when it was not made here or is gone.
@@ -77,6 +99,11 @@ private:
     SDL_Rect toSdl(const Rect& r) const;
     const ScaledCopy* scaledCopy(const Handle* source, const SDL_Rect& from, int width, int height);
     void forgetScaledCopies(const Handle* source);
+    // Draws the picture's rectangle from scaled to width x height into target's top-left corner,
+    // alpha and all; false when the target cannot be drawn into.
+    bool renderScaled(SDL_Texture* target, const Handle* source, const SDL_Rect& from, int width, int height);
+    // A copy scaled for this draw only, into the scratch texture.
+    const ScaledCopy* scratchCopy(const Handle* source, const SDL_Rect& from, int width, int height);
     bool isOccluded(const Vertex* vertices, int count) const;
     // Batches an upright one-colour rectangle as the parts pending occluders leave uncovered;
     // false when it is not one or none overlaps it.
@@ -97,7 +124,13 @@ private:
     std::vector<int> indices_;
     std::vector<SDL_Rect> clips_;
     std::vector<ScaledCopy> scaledCopies_;
+    ScaledCopy scratch_{nullptr, SDL_Rect{0, 0, 0, 0}, 0, 0, nullptr, SDL_Rect{0, 0, 0, 0}, 0};  // width, height: its size
     unsigned long frame_ = 0;
+    unsigned long nextSerial_ = 1;  // texture serials; 0 is no texture
+    Pass pass_ = Pass::Whole;
+    FrameDamage damage_;
+    std::vector<SDL_Rect> changed_;  // scratch for drawScene
+    SDL_Rect frameRect_{0, 0, 0, 0};
     std::vector<SDL_Rect> pieces_;  // scratch for uncovered
     std::vector<Rect> parts_;
 };

@@ -28,6 +28,10 @@ void SdlRenderBackend::attachRenderer(SDL_Renderer* renderer, SDL_Surface* pixel
     canvas_ = std::make_unique<SdlCanvas>(renderer, static_cast<int>(frame_.height), pixels);
 }
 
+void SdlRenderBackend::attachPixels(SDL_Surface* pixels) {
+    if (canvas_) canvas_->setPixels(pixels);
+}
+
 void SdlRenderBackend::detachRenderer() { canvas_.reset(); }
 
 Texture* SdlRenderBackend::loadTexture(const std::string& fullPath) {
@@ -75,17 +79,29 @@ bool SdlRenderBackend::measureText(const std::string& utf8, const TextStyle& sty
     return true;
 }
 
-void SdlRenderBackend::drawScene(Scene* scene) {
-    if (!canvas_) return;
-    float sx = 1, sy = 1;
+Vec2 SdlRenderBackend::designScale() const {
     if (const View* view = Director::get().getView()) {
         const Size design = view->getDesignResolutionSize();
-        if (design.width > 0 && design.height > 0) {
-            sx = frame_.width / design.width;
-            sy = frame_.height / design.height;
-        }
+        if (design.width > 0 && design.height > 0) return {frame_.width / design.width, frame_.height / design.height};
     }
-    canvas_->drawScene(scene, sx, sy);
+    return {1, 1};
+}
+
+bool SdlRenderBackend::drawScene(Scene* scene) {
+    if (!canvas_) return false;
+    const Vec2 scale = designScale();
+    return canvas_->drawScene(scene, scale.x, scale.y);
+}
+
+void SdlRenderBackend::drawChanges(Scene* scene, std::vector<SDL_Rect>& changed) {
+    changed.clear();
+    if (!canvas_) return;
+    const Vec2 scale = designScale();
+    canvas_->drawChanges(scene, scale.x, scale.y, changed);
+}
+
+void SdlRenderBackend::forgetFrame() {
+    if (canvas_) canvas_->forgetFrame();
 }
 
 bool SdlRenderBackend::writePNG(const std::string& path) {

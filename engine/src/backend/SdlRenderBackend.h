@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Backend.h"
 #include "SdlCanvas.h"
@@ -27,12 +28,22 @@ protected:
     // renderer draws into) where that is faster. Call detachRenderer before destroying either.
     void attachRenderer(SDL_Renderer* renderer, SDL_Surface* pixels = nullptr);
     void detachRenderer();
-    // Clears and draws the scene at the view's design-to-frame scale.
-    void drawScene(Scene* scene);
+    // The surface the software renderer draws into was made afresh.
+    void attachPixels(SDL_Surface* pixels);
+    // Clears and draws the scene at the view's design-to-frame scale; true when the frame differs
+    // from the last one drawn.
+    bool drawScene(Scene* scene);
+    // Draws the scene over the last frame drawn, only where it changed; changed is set to those
+    // rectangles (SDL pixels, y down).
+    void drawChanges(Scene* scene, std::vector<SDL_Rect>& changed);
+    // The surface drawn into no longer holds the last frame drawn.
+    void forgetFrame();
     // Reads the drawn pixels and writes them as a PNG.
     bool writePNG(const std::string& path);
 
 private:
+    Vec2 designScale() const;
+
     Size frame_;
     std::unique_ptr<SdlCanvas> canvas_;
     TextRasterizer text_;

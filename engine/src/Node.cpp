@@ -33,7 +33,7 @@ Node::~Node() {
     }
     if (touchEnabled_) TouchDispatcher::get().forget(this);
     setOpaqueRect(Rect());
-    for (Node* child : children_) {
+    for (Node* child : getChildren()) {
         child->parent_ = nullptr;
         child->release();
     }
@@ -74,6 +74,8 @@ void Node::addChild(Node* child, int localZOrder, int tag) {
     child->parent_ = this;
     child->tag_ = tag;
     child->localZ_ = localZOrder;
+    child->arrival_ = ++arrivals_;
+    lastArrived_ = child;
     insertSorted(child);
     lookChanged();
     if (running_) child->onEnter();
@@ -81,13 +83,26 @@ void Node::addChild(Node* child, int localZOrder, int tag) {
 
 // After every child of the same z: equal z keeps insertion order, and a reorder is an insertion.
 void Node::insertSorted(Node* child) {
+    sortChildren();
     const auto pos = std::upper_bound(childZ_.begin(), childZ_.end(), child->localZ_);
     children_.insert(children_.begin() + (pos - childZ_.begin()), child);
     childZ_.insert(pos, child->localZ_);
 }
 
+void Node::sortChildrenNow() const {
+    std::sort(children_.begin(), children_.end(), [](const Node* a, const Node* b) {
+        return a->localZ_ != b->localZ_ ? a->localZ_ < b->localZ_ : a->arrival_ < b->arrival_;
+    });
+    for (size_t i = 0; i < children_.size(); ++i) {
+        childZ_[i] = children_[i]->localZ_;
+        children_[i]->indexHint_ = i;
+    }
+    childrenSorted_ = true;
+}
+
 size_t Node::findChild(const Node* child) const {
     if (!child || child->parent_ != this) return kNoChild;
+    sortChildren();
     // Where it was last found: a reorder that moves nothing moves no sibling either, so loops that
     // reorder a row of tiles again and again mostly find each at once.
     if (child->indexHint_ < children_.size() && children_[child->indexHint_] == child) return child->indexHint_;
@@ -109,6 +124,7 @@ void Node::removeChild(Node* child, bool cleanupChild) {
     if (at == kNoChild) return;
     children_.erase(children_.begin() + at);
     childZ_.erase(childZ_.begin() + at);
+    if (lastArrived_ == child) lastArrived_ = nullptr;
     lookChanged();
     child->parent_ = nullptr;
     child->release();
@@ -124,37 +140,33 @@ void Node::removeAllChildren() { removeAllChildrenWithCleanup(true); }
 
 void Node::removeAllChildrenWithCleanup(bool cleanupChildren) {
     // Not the virtual removeChild: a container node that redirects removals must still empty.
+    sortChildren();
     while (!children_.empty()) Node::removeChild(children_.back(), cleanupChildren);
 }
 
 Node* Node::getChildByTag(int tag) const {
-    for (Node* child : children_)
+    for (Node* child : getChildren())
         if (child->tag_ == tag) return child;
     return nullptr;
 }
 
-// The child moves in one rotation to where insertSorted would put it; the others before and after
-// it stay sorted, so its new place lies on the side it moves to.
+// As if removed and added again: behind its equals, once the children are next sorted. One that
+// is behind them already moves nothing, and changes no frame.
 void Node::reorderChild(Node* child, int localZOrder) {
-    const size_t at = findChild(child);
-    if (at == kNoChild) return;
-    const bool forward = localZOrder >= child->localZ_;
+    if (!child || child->parent_ != this) return;
+    const size_t at = child->indexHint_;
+    const bool sortedInPlace = childrenSorted_ && at < children_.size() && children_[at] == child;
+    const bool stays = (child == lastArrived_ && localZOrder == child->localZ_) ||
+                       (sortedInPlace && localZOrder >= child->localZ_ &&
+                        (at + 1 == children_.size() || childZ_[at + 1] > localZOrder));
     child->localZ_ = localZOrder;
-    childZ_[at] = localZOrder;
-    const auto z = childZ_.begin();
-    const size_t to = forward ? size_t(std::upper_bound(z + long(at) + 1, childZ_.end(), localZOrder) - z)
-                              : size_t(std::upper_bound(z, z + long(at), localZOrder) - z);
-    if (forward && to == at + 1) return;  // already behind its equals: nothing moves
-    // One element moves from at to just before to (forward) or to to (backward).
-    const auto move = [&](auto& list) {
-        const auto b = list.begin();
-        if (forward)
-            std::rotate(b + long(at), b + long(at) + 1, b + long(to));
-        else
-            std::rotate(b + long(to), b + long(at), b + long(at) + 1);
-    };
-    move(children_);
-    move(childZ_);
+    child->arrival_ = ++arrivals_;
+    lastArrived_ = child;
+    if (stays) {
+        if (sortedInPlace) childZ_[at] = localZOrder;
+        return;
+    }
+    childrenSorted_ = false;
     lookChanged();
 }
 
@@ -168,14 +180,14 @@ void Node::setLocalZOrder(int z) {
 void Node::onEnter() {
     running_ = true;
     RefVector<Node> children;
-    for (Node* child : children_) children.pushBack(child);
+    for (Node* child : getChildren()) children.pushBack(child);
     for (Node* child : children)
         if (child->parent_ == this && !child->running_) child->onEnter();
 }
 
 void Node::onExit() {
     RefVector<Node> children;
-    for (Node* child : children_) children.pushBack(child);
+    for (Node* child : getChildren()) children.pushBack(child);
     for (Node* child : children)
         if (child->parent_ == this && child->running_) child->onExit();
     running_ = false;
@@ -185,7 +197,7 @@ void Node::onExit() {
 void Node::cleanup() {
     stopAllActions();
     unscheduleAllCallbacks();
-    for (Node* child : children_) child->cleanup();
+    for (Node* child : getChildren()) child->cleanup();
 }
 
 // ---- transform ----
@@ -367,6 +379,7 @@ void Node::setOpaqueRect(const Rect& rect) {
 void Node::visit(Renderer& renderer, const Affine& parentTransform) {
     if (!visible_) return;
     const Affine transform = parentTransform * getNodeToParentTransform();
+    sortChildren();
     auto it = children_.begin();
     for (; it != children_.end() && (*it)->localZ_ < 0; ++it) (*it)->visit(renderer, transform);
     if (opaqueRect_.size.width > 0) renderer.passOccluder(*this);

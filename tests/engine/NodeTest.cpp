@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <map>
+
 #include "EngineFixture.h"
 
 using namespace eng;
@@ -24,6 +27,52 @@ TEST_F(EngineNodeTest, EqualZKeepsInsertionOrderAndAReorderCountsAsNewInsertion)
     EXPECT_EQ(tagsOf(parent), (std::vector<int>{3, 2, 5, 0, 1, 4}));
     parent->getChildByTag(4)->setLocalZOrder(-2);
     EXPECT_EQ(tagsOf(parent), (std::vector<int>{4, 3, 2, 5, 0, 1}));
+}
+
+// Reorders are sorted in only when the order is next read; what is read must always be the order of
+// a plain list where a reorder is a removal and a new insertion behind the child's equals.
+TEST_F(EngineNodeTest, AnyMixOfAddsReordersAndRemovalsReadsInTheOrderOfInsertions) {
+    Node* parent = addNode();
+    std::vector<std::pair<int, int>> model;  // (z, tag) in drawing order
+    std::map<int, Node*> byTag;              // not getChildByTag, which reads the order
+    const auto insert = [&](int z, int tag) {
+        auto at = model.begin();
+        while (at != model.end() && at->first <= z) ++at;
+        model.insert(at, {z, tag});
+    };
+    const auto erase = [&](int tag) {
+        model.erase(std::find_if(model.begin(), model.end(), [tag](const auto& e) { return e.second == tag; }));
+    };
+    unsigned seed = 12345;
+    const auto next = [&](unsigned n) { return (seed = seed * 1103515245u + 12345u) / 65536u % n; };
+    int tags = 0;
+    for (int step = 0; step < 3000; ++step) {
+        const unsigned what = next(10);
+        const int z = int(next(5)) - 2;
+        if (model.size() < 3 || what == 0) {
+            Node* child = Node::create();
+            parent->addChild(child, z, tags);
+            byTag[tags] = child;
+            insert(z, tags++);
+        } else if (what == 1) {
+            const int tag = model[next(unsigned(model.size()))].second;
+            parent->removeChild(byTag[tag], true);
+            byTag.erase(tag);
+            erase(tag);
+        } else {
+            const int tag = model[next(unsigned(model.size()))].second;
+            Node* child = byTag[tag];
+            if (what < 6) parent->reorderChild(child, z);
+            else child->setLocalZOrder(z);
+            erase(tag);
+            insert(z, tag);
+        }
+        if (next(4) == 0) {
+            std::vector<int> want;
+            for (const auto& e : model) want.push_back(e.second);
+            ASSERT_EQ(tagsOf(parent), want) << "after step " << step;
+        }
+    }
 }
 
 TEST_F(EngineNodeTest, RunningFollowsAttachmentToTheRunningScene) {

@@ -42,7 +42,10 @@ public:
     void removeAllChildrenWithCleanup(bool cleanup);
     Node* getParent() const { return parent_; }
     // In drawing order: by local z, equal z in order of insertion.
-    const std::vector<Node*>& getChildren() const { return children_; }
+    const std::vector<Node*>& getChildren() const {
+        sortChildren();
+        return children_;
+    }
     size_t getChildrenCount() const { return children_.size(); }
     Node* getChildByTag(int tag) const;
     // Equal z keeps insertion order; a reorder counts as a new insertion.
@@ -226,15 +229,26 @@ private:
     Runtime& runtime();
     void cleanup();
     void insertSorted(Node* child);
+    // Puts the children in drawing order again after reorders (which only mark them unsorted,
+    // so that a row of tiles reordered one by one is sorted once).
+    void sortChildren() const {
+        if (!childrenSorted_) sortChildrenNow();
+    }
+    void sortChildrenNow() const;
     // The child's index in children_, or kNoChild: a search by its z, then among its equals.
     static constexpr size_t kNoChild = ~size_t(0);
     size_t findChild(const Node* child) const;
     static inline bool frameChanged_ = true;  // the first frame is always drawn
+    static inline uint64_t arrivals_ = 0;     // children added or reordered so far
 
     Node* parent_ = nullptr;
-    std::vector<Node*> children_;  // each holds one reference; kept sorted
-    std::vector<int> childZ_;      // their z in the same order, searched without visiting them
+    // Each holds one reference; sorted by z, then by arrival, unless childrenSorted_ is false.
+    mutable std::vector<Node*> children_;
+    mutable std::vector<int> childZ_;  // their z in the same order, searched without visiting them
+    mutable bool childrenSorted_ = true;
     mutable size_t indexHint_ = 0;  // where the parent's findChild last found this node
+    uint64_t arrival_ = 0;          // when it was added or last reordered: the order among equal z
+    const Node* lastArrived_ = nullptr;  // the child added or reordered last
     int localZ_ = 0;
     int tag_ = -1;
     std::string name_;

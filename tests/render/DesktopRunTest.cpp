@@ -2,12 +2,14 @@
 // for a few frames and leave a screenshot.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <sys/stat.h>
@@ -168,6 +170,24 @@ TEST_F(DesktopRun, OpensAWindowUnderXvfbAndRunsFrames) {
     std::filesystem::create_directories(std::filesystem::path(shot).parent_path());
     std::filesystem::remove(shot);
     ASSERT_TRUE(runs(xvfb() + " -s '-screen 0 1920x1080x24'", "--frames 30 --screenshot '" + shot + "'"));
+    expectScreenshot(shot, 1280, 720);
+}
+
+// A display that answers only a moment after the game starts (a virtual X server busy with other
+// work) still gets the window, not a game played on unseen.
+TEST_F(DesktopRun, WaitsAMomentForADisplayToAnswer) {
+    if (!onPath("Xvfb")) FAIL() << "Xvfb is not installed";
+    const std::string display = ":" + std::to_string(5000 + getpid() % 4000);
+    const std::string shot = dir.file("late.png"), pid = dir.file("xvfb.pid");
+    std::thread server([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(700));
+        std::system(("Xvfb " + display + " -nolisten tcp -screen 0 1280x720x24 >/dev/null 2>&1 & echo $! > '" + pid + "'").c_str());
+    });
+    const ::testing::AssertionResult ran =
+        runs("env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=" + display + " timeout 60", "--frames 5 --screenshot '" + shot + "'");
+    server.join();
+    std::system(("kill $(cat '" + pid + "')").c_str());
+    ASSERT_TRUE(ran);
     expectScreenshot(shot, 1280, 720);
 }
 

@@ -1,6 +1,7 @@
 #include "SdlBackend.h"
 
 #include <SDL_mixer.h>
+#include <SDL_syswm.h>
 #include <dlfcn.h>
 #include <link.h>
 #include <unistd.h>
@@ -111,6 +112,24 @@ bool drawsOnTheCpu(SDL_Renderer* renderer) {
     return false;
 }
 
+// False on an X display with neither DRI extension, as a virtual one (Xvfb): GL there can only
+// draw on the CPU, so the window is drawn in software without setting GL up at all.
+bool displayMayDrawOnAGpu(SDL_Window* window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return true;
+    void* xlib = ::dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
+    if (!xlib) return true;
+    using QueryExtension = int (*)(void*, const char*, int*, int*, int*);
+    const auto query = reinterpret_cast<QueryExtension>(::dlsym(xlib, "XQueryExtension"));
+    bool direct = !query;
+    int opcode = 0, event = 0, error = 0;
+    for (const char* extension : {"DRI3", "DRI2"})
+        direct = direct || query(info.info.x11.display, extension, &opcode, &event, &error);
+    ::dlclose(xlib);
+    return direct;
+}
+
 // Video drivers that draw into memory only.
 bool showsNothing(const std::string& driver) { return driver == "offscreen" || driver == "dummy"; }
 
@@ -119,24 +138,63 @@ std::string environment(const char* name) {
     return value ? value : "";
 }
 
+// What starting SDL's video gave.
+struct VideoStart {
+    bool started = false;   // and still running
+    std::string unseen;     // why a window would be seen by nobody; empty when it would be seen
+    bool unreached = false;  // a display is named, but it did not answer
+};
+
+constexpr int kVideoTries = 8;
+constexpr Uint32 kVideoRetryMs = 250;
+
+// SDL falls back on a driver that shows nothing when the display named does not answer, as a
+// virtual X server under heavy load at times does not at once: it is asked again a few times.
+VideoStart startVideo() {
+    for (int attempt = 1;; ++attempt) {
+        VideoStart video;
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            video.unseen = std::string("video does not start (") + SDL_GetError() + ")";
+            return video;
+        }
+        video.started = true;
+        const char* chosen = SDL_GetCurrentVideoDriver();
+        const std::string driver = chosen ? chosen : "";
+        const std::string display = environment("DISPLAY").empty() ? environment("WAYLAND_DISPLAY") : environment("DISPLAY");
+        if (!showsNothing(driver)) return video;
+        if (environment("SDL_VIDEODRIVER") == driver) {
+            video.unseen = "the video driver \"" + driver + "\" shows nothing";
+        } else if (display.empty()) {
+            video.unseen = "DISPLAY is not set";
+        } else if (attempt == kVideoTries) {
+            video.unseen = "cannot reach the display \"" + display + "\"";
+            video.unreached = true;
+        } else {
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            SDL_Delay(kVideoRetryMs);
+            continue;
+        }
+        return video;
+    }
+}
+
 }  // namespace
 
 bool SdlBackend::windowDestroyed() { return g_windowDestroyed; }
 
 std::string SdlBackend::displayProblem() {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return std::string("video does not start (") + SDL_GetError() + ")";
-    const char* chosen = SDL_GetCurrentVideoDriver();
-    const std::string driver = chosen ? chosen : "";
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    if (!showsNothing(driver)) return "";
-    if (environment("SDL_VIDEODRIVER") == driver) return "the video driver \"" + driver + "\" shows nothing";
-    const std::string display = environment("DISPLAY").empty() ? environment("WAYLAND_DISPLAY") : environment("DISPLAY");
-    return display.empty() ? "DISPLAY is not set" : "cannot reach the display \"" + display + "\"";
+    const VideoStart video = startVideo();
+    if (video.started) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return video.unseen;
 }
 
 std::unique_ptr<SdlBackend> SdlBackend::open(Size frame, const std::string& title, const ViewAttributes& attributes) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        log("window: cannot start video: %s", SDL_GetError());
+    // A driver that shows nothing serves where no display is named (tests of the drawing); one
+    // the named display did not answer for would run a game nobody sees.
+    const VideoStart video = startVideo();
+    if (!video.started || video.unreached) {
+        log("window: %s", video.unseen.c_str());
+        if (video.started) SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
     watchForALostDisplay();
@@ -154,7 +212,8 @@ std::unique_ptr<SdlBackend> SdlBackend::open(Size frame, const std::string& titl
                                         static_cast<int>(frame.width), static_cast<int>(frame.height),
                                         SDL_WINDOW_HIDDEN);
     if (backend->window_) {
-        backend->renderer_ = SDL_CreateRenderer(backend->window_, -1, SDL_RENDERER_ACCELERATED);
+        if (displayMayDrawOnAGpu(backend->window_))
+            backend->renderer_ = SDL_CreateRenderer(backend->window_, -1, SDL_RENDERER_ACCELERATED);
         // Before a renderer given up below takes them with it.
         if (const char* driver = SDL_GetCurrentVideoDriver(); driver && !showsNothing(driver)) keepGlLibrariesLoaded();
         if (backend->renderer_ && drawsOnTheCpu(backend->renderer_)) {

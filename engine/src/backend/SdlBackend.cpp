@@ -215,18 +215,17 @@ std::unique_ptr<SdlBackend> SdlBackend::open(Size frame, const std::string& titl
         if (displayMayDrawOnAGpu(backend->window_))
             backend->renderer_ = SDL_CreateRenderer(backend->window_, -1, SDL_RENDERER_ACCELERATED);
         // Before a renderer given up below takes them with it.
-        if (const char* driver = SDL_GetCurrentVideoDriver(); driver && !showsNothing(driver)) keepGlLibrariesLoaded();
-        if (backend->renderer_ && drawsOnTheCpu(backend->renderer_)) {
+        const char* driver = SDL_GetCurrentVideoDriver();
+        if (driver && !showsNothing(driver)) keepGlLibrariesLoaded();
+        if (!backend->renderer_ || drawsOnTheCpu(backend->renderer_)) {
             // Drawing on the CPU anyway, the game draws into the window's own pixels: they keep the
-            // last frame, so that only what changed is drawn again and sent to the display.
-            SDL_DestroyRenderer(backend->renderer_);
-            backend->renderer_ = nullptr;
-        }
-        if (!backend->renderer_) {
-            // The window's pixels in memory the display reads, not a texture GL presents whole.
-            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+            // last frame, so that only what changed is drawn again and sent to the display. On X
+            // those are memory the display reads, not a texture GL would present whole.
+            if (driver && std::strcmp(driver, "x11") == 0) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+            if (backend->renderer_) SDL_DestroyRenderer(backend->renderer_);
             backend->renderer_ = SDL_CreateRenderer(backend->window_, -1, SDL_RENDERER_SOFTWARE);
             if (backend->renderer_) backend->windowPixels_ = SDL_GetWindowSurface(backend->window_);
+            else backend->renderer_ = SDL_CreateRenderer(backend->window_, -1, SDL_RENDERER_ACCELERATED);
         }
     }
     if (!backend->renderer_) {

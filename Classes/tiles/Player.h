@@ -4,6 +4,7 @@
 
 #include "eng/Engine.h"
 #include "tiles/MeldKind.h"
+#include "tiles/MeldList.h"
 #include "tiles/TileList.h"
 
 class Sparrow;
@@ -66,22 +67,23 @@ public:
     // Chows, pungs and kongs together.
     int meldCount() const;
 
-    TileList hand;  // the standing tiles, with their codes
     eng::RefVector<Sparrow> discards;
-    eng::RefVector<CHI> chiArray;
-    eng::RefVector<PENG> pengArray;
-    eng::RefVector<GANG> gangArray;
-    Sparrow* drawnSparrow = nullptr;  // not retained
     float uiScale = 0;
-    int gangKind = 0;  // a KongKind
-    int seat = 0;
     SeatHost* actionDelegate = nullptr;  // the table, seat 0 only: the human's discards
     SeatHost* seatHost = nullptr;        // the table, every seat: its modes and sounds
     AI* ai = nullptr;                // not owned
     bool isMan = false;
     eng::RefVector<eng::RefString> actionNames;
-    Sparrow* winningSparrow = nullptr;
     int voiceIndex = 0;
+    // What a scoring reads, together at the end (a seat's scoring goes on with its own).
+    TileList hand;  // the standing tiles, with their codes
+    MeldList<CHI> chiArray;  // the melds, with their codes
+    MeldList<PENG> pengArray;
+    MeldList<GANG> gangArray;
+    Sparrow* drawnSparrow = nullptr;  // not retained
+    Sparrow* winningSparrow = nullptr;
+    int gangKind = 0;  // a KongKind
+    int seat = 0;
     bool hasHu = false;
     bool isAfterGang = false;
 

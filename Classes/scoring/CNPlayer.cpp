@@ -294,15 +294,12 @@ CNPlayer* CNPlayer::create() {
 }
 
 CNPlayer::~CNPlayer() {
-    // The base empties the lists after this part of the player is gone.
-    watchLists(nullptr);
     eng::safeRelease(curType);
     types.clear();
 }
 
 bool CNPlayer::init() {
     if (!Player::init()) return false;
-    watchLists(this);
     curType = TypeContainer::create();
     if (!curType) return false;
     curType->retain();
@@ -374,13 +371,6 @@ bool CNPlayer::holdsOnlyTiles(const char* caller, const Sparrow* extra, const Ti
     return !counts[0] || CNAI::holdsOnlyTiles(caller, {}, {}, {}, {}, {extra});
 }
 
-void CNPlayer::watchLists(ListWatcher* watcher) {
-    hand.watch(watcher);
-    chiArray.watch(watcher);
-    pengArray.watch(watcher);
-    gangArray.watch(watcher);
-}
-
 void CNPlayer::listWillChange() { types.settle(); }
 
 void CNPlayer::reset() {
@@ -443,6 +433,9 @@ ScoringHand& sharedHand() {
     return hand;
 }
 
+// The player whose evaluation runs on the thread, whose tests read that snapshot.
+thread_local const CNPlayer* evaluating = nullptr;
+
 }  // namespace
 
 void CNPlayer::decompose(TileCounts counts) {
@@ -477,7 +470,7 @@ void CNPlayer::decompose(TileCounts counts) {
 // ---------------------------------------------------------------- evaluation
 
 const ScoringHand& CNPlayer::scoringHand() {
-    if (evaluating_) return *evaluating_;
+    if (evaluating == this) return sharedHand();
     scoringHand_.load(*this);
     return scoringHand_;
 }
@@ -496,7 +489,7 @@ void CNPlayer::evaluate(const TileCounts& counts, bool decomposed) {
     ScoringHand& h = sharedHand();
     if (decomposed) h.loadWithRecords(*this, counts);
     else h.load(*this, counts);
-    evaluating_ = &h;
+    evaluating = this;
     const int mostRuns = std::min(h.mostRuns(), 4), mostTriplets = std::min(h.mostTriplets(), 4);
     const Needs holds = ((1u << mostRuns) - 1) | ((1u << mostTriplets) - 1) << 4 |
                         (h.honourGroups() ? kHonourGroup : 0) | (gangArray.empty() ? 0 : kKong) |
@@ -511,7 +504,7 @@ void CNPlayer::evaluate(const TileCounts& counts, bool decomposed) {
         last = step.place;
         if (previous) fanFlags[step.pattern] = 1, scored.set(step.pattern);
     }
-    evaluating_ = nullptr;
+    evaluating = nullptr;
 
     // The rules of the scored patterns, in the rules' order; one cleared by an earlier rule no
     // longer applies.

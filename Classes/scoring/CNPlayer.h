@@ -5,7 +5,6 @@
 #include "scoring/DecompositionList.h"
 #include "scoring/FanTable.h"
 #include "scoring/ScoringHand.h"
-#include "tiles/ListWatcher.h"
 #include "tiles/Player.h"
 #include "tiles/TileCounts.h"
 
@@ -16,7 +15,7 @@ class WinSituation;
 // The Guobiao seat: a player with its brain, flowers, winds, and the scoring of its hand. The
 // decomposition records, pattern flags and total describe the last evaluated hand and keep their
 // values until the next evaluation.
-class CNPlayer : public Player, public ListWatcher {
+class CNPlayer : public Player {
 public:
     static CNPlayer* create();
     ~CNPlayer() override;
@@ -150,8 +149,8 @@ public:
     int quanFeng = 0;
     int totalFan = 0;
     TypeContainer* curType = nullptr;  // retained
-    DecompositionList types;
     unsigned char fanFlags[kFanCount] = {};
+    DecompositionList types;
 
 private:
     // Every tile of the hand, the melds and extra (counted in counts) names a tile; otherwise
@@ -168,9 +167,7 @@ private:
     // The hand plus one tile, by code.
     TileCounts countWithTile(Sparrow* s) const;
     // The types are made before the hand or a meld list changes.
-    void watchLists(ListWatcher* watcher);
     void listWillChange() override;
 
-    const ScoringHand* evaluating_ = nullptr;  // the evaluation's snapshot while it runs
-    ScoringHand scoringHand_;                  // for the tests called on their own
+    ScoringHand scoringHand_;  // for the tests called on their own
 };

@@ -58,24 +58,24 @@ private:
         uint8_t triplets[4], chows[4];
     };
 
-
     const eng::RefVector<TypeContainer>& records() const {
         settle();
         return records_;
     }
     void make() const;
 
-    // What the records are made into, then what a decomposition writes.
-    mutable eng::RefVector<TypeContainer> records_;
-    mutable eng::RefVector<TypeContainer> made_;  // every record made, for reuse
-    std::vector<Owed> moreOwed_;                  // past the first kOwedHere
-    const Player* player_ = nullptr;
-    TypeContainer* working_ = nullptr;
-    Sparrow* winning_ = nullptr;
-    int winningCode_ = 0;
+    // What a decomposition writes (read by a scoring with the player's fields before it), then
+    // what the records are made into.
     mutable bool owing_ = false;
     uint8_t owedCount_ = 0;  // in owedHere_
     // Most hands split in one or two ways: their records owed stay here, with the rest.
     static constexpr int kOwedHere = 2;
     Owed owedHere_[kOwedHere];
+    int winningCode_ = 0;
+    Sparrow* winning_ = nullptr;
+    const Player* player_ = nullptr;
+    TypeContainer* working_ = nullptr;
+    std::vector<Owed> moreOwed_;  // past the first kOwedHere
+    mutable eng::RefVector<TypeContainer> records_;
+    mutable eng::RefVector<TypeContainer> made_;  // every record made, for reuse
 };

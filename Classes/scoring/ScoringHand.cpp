@@ -30,8 +30,6 @@ constexpr bool suited(int code) { return TileCode::isSuited(code); }
 constexpr bool honour(int code) { return TileCode::isHonour(code); }
 constexpr bool terminal(int code) { return suited(code) && (valueOf(code) == 1 || valueOf(code) == 9); }
 int code(const Sparrow* tile) { return tile ? static_cast<int>(tile->code) : 0; }
-// Read from the tile: its face down look is not kept with the codes.
-bool concealed(const GANG* g) { return g->first && g->first->state == COVER; }
 
 template <class Record3>
 Meld meldOf(const Record3* r) {
@@ -39,14 +37,14 @@ Meld meldOf(const Record3* r) {
 }
 
 Meld meldOf(const GANG* g) {
-    return {{code(g->first), code(g->second), code(g->third), code(g->fourth)}, 4, concealed(g)};
+    return {{code(g->first), code(g->second), code(g->third), code(g->fourth)}, 4, MeldList<GANG>::faceDown(g)};
 }
 
 // A meld of the player's lists, from the codes the list keeps.
 template <class List>
 Meld listedMeld(const List& list, size_t i) {
     const auto c = list.codes(i);
-    if constexpr (List::kTiles == 4) return {{c[0], c[1], c[2], c[3]}, 4, concealed(list[i])};
+    if constexpr (List::kTiles == 4) return {{c[0], c[1], c[2], c[3]}, 4, list.firstFaceDown(i)};
     else return {{c[0], c[1], c[2], 0}, 3, false};
 }
 
@@ -55,8 +53,11 @@ Meld listedMeld(const List& list, size_t i) {
 template <class List>
 void listMelds(const List& list, std::vector<Meld>& claimed, std::vector<Meld>& ordered) {
     claimed.clear();
-    for (size_t i = 0; i < list.size(); ++i) claimed.push_back(listedMeld(list, i));
-    ordered = claimed;
+    ordered.clear();
+    for (size_t i = 0; i < list.size(); ++i) {
+        claimed.push_back(listedMeld(list, i));
+        ordered.push_back(claimed.back());
+    }
     for (size_t i = 0; i < ordered.size(); ++i)
         for (size_t j = i + 1; j < ordered.size(); ++j)
             if (ordered[j].codes[0] < ordered[i].codes[0]) std::swap(ordered[i], ordered[j]);

@@ -1,9 +1,10 @@
 #pragma once
 // A player's exposed melds of one kind in claim order, each retained, with the codes of the
-// first four melds' tiles kept beside them: the scoring reads a meld's codes there instead of
-// from its tile objects. The codes are read as a meld comes in, and read again when some tile's
-// code has been written since (Sparrow::Code counts the writes); a listed meld keeps its tiles.
-// Reads as the eng::RefVector it holds; a watcher is told before every change.
+// first four melds' tiles and whether their first tile lies face down kept beside them: the
+// scoring reads them there instead of from the tile objects. They are read as a meld comes in,
+// and read again when some tile's code or state has been written since (Sparrow::Field counts
+// the writes); a listed meld keeps its tiles. Reads as the eng::RefVector it holds; a watcher is
+// told before every change.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -45,6 +46,13 @@ public:
         for (int s = 0; s < kTiles; ++s) c[s] = kept_[i].codes[s];
         return c;
     }
+    // The meld's first tile lies face down (a concealed kong's does).
+    static bool faceDown(const Meld* m) { return m->first && m->first->state == COVER; }
+    bool firstFaceDown(size_t i) const {
+        if (i >= kKept) return faceDown(melds_[i]);
+        freshen();
+        return kept_[i].flags & kFaceDown;
+    }
     // The first code of a listed tile that names no tile, meld by meld and slot by slot; false
     // when every tile has a code some tile has.
     bool strayCode(int& code) const {
@@ -79,7 +87,7 @@ public:
 
 private:
     static constexpr size_t kKept = 4;  // a hand has room for four melds
-    static constexpr uint8_t kStray = 1;
+    static constexpr uint8_t kStray = 1, kFaceDown = 2;
     // A meld's codes as the scoring reads them: tile codes fit a byte, and a code that names no
     // tile is kept as 0 and marked, to be read from the tile when it is reported.
     struct Kept {
@@ -98,7 +106,7 @@ private:
         return c;
     }
     static Kept read(const Meld* m) {
-        Kept k{{}, 0};
+        Kept k{{}, faceDown(m) ? kFaceDown : uint8_t{0}};
         const Codes c = codesOf(m);
         for (int s = 0; s < kTiles; ++s) {
             if (TileCode::isTile(c[s])) k.codes[s] = static_cast<uint8_t>(c[s]);
@@ -107,7 +115,7 @@ private:
         return k;
     }
     void freshen() const {
-        const uint64_t writes = Sparrow::Code::writes();
+        const uint64_t writes = Sparrow::Field::writes();
         if (keptAt_ == writes) return;
         for (size_t i = 0; i < kKept && i < size(); ++i) kept_[i] = read(melds_[i]);
         keptAt_ = writes;
@@ -119,5 +127,5 @@ private:
     ListWatcher* watcher_ = nullptr;
     eng::RefVector<Meld> melds_;
     mutable Kept kept_[kKept] = {};
-    mutable uint64_t keptAt_ = ~uint64_t{0};  // the code writes when kept_ was read; none yet
+    mutable uint64_t keptAt_ = ~uint64_t{0};  // the field writes when kept_ was read; none yet
 };

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "eng/Engine.h"
+#include "tiles/ListWatcher.h"
 #include "tiles/MeldKind.h"
 #include "tiles/MeldList.h"
 #include "tiles/TileList.h"
@@ -15,8 +16,9 @@ class AI;
 class SeatHost;
 
 // A seated player: the standing hand, the drawn fourteenth tile, the exposed melds in claim
-// order, and the motions of its own tiles. The tiles belong to the table; the lists retain them.
-class Player : public eng::Node {
+// order, and the motions of its own tiles. The tiles belong to the table; the lists retain them
+// and tell the player before they change.
+class Player : public eng::Node, public ListWatcher {
 public:
     static Player* create();
     ~Player() override;
@@ -88,6 +90,8 @@ public:
     bool isAfterGang = false;
 
 private:
+    // Nothing here is worked out from the lists ahead of time.
+    void listWillChange() override {}
     bool placesAtOnce() const;
     void playSound(const char* file);
     static void setLook(Sparrow* tile, int state, bool big);

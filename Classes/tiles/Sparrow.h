@@ -16,20 +16,20 @@ enum SparrowState { STAND = 0, LIE = 1, PLAIN = 2, COVER = 3, SMALL_LIE = 4 };
 // may call them on its worker thread.
 class Sparrow : public eng::Layer {
 public:
-    // A tile's code, read and written as an int. Every write is counted, so that a list that
-    // keeps its tiles' codes beside them can tell when one of them may have changed.
-    class Code {
+    // A tile's code or state, read and written as an int. Every write is counted, so that a list
+    // that keeps its tiles' codes and looks beside them can tell when one may have changed.
+    class Field {
     public:
-        Code() = default;
-        Code(const Code&) = default;
-        Code& operator=(const Code& other) { return *this = other.value_; }
-        Code& operator=(int value) {
+        Field() = default;
+        Field(const Field&) = default;
+        Field& operator=(const Field& other) { return *this = other.value_; }
+        Field& operator=(int value) {
             value_ = value;
             writes_.fetch_add(1, std::memory_order_relaxed);
             return *this;
         }
         operator int() const { return value_; }
-        // Code writes to any tile so far.
+        // Writes to the code or the state of any tile so far.
         static uint64_t writes() { return writes_.load(std::memory_order_relaxed); }
 
     private:
@@ -71,9 +71,9 @@ public:
     eng::Rect rect() const;
     bool containsTouchLocation(eng::Touch* touch) const;
 
-    Code code;
+    Field code;
     int direction = 0;
-    int state = STAND;
+    Field state;  // STAND at first
     float uiScale = 0;
     bool isGray = false;
     bool isDragging = false;

@@ -3,8 +3,8 @@
 // first four melds' tiles and whether their first tile lies face down kept beside them: the
 // scoring reads them there instead of from the tile objects. They are read as a meld comes in,
 // and read again when some tile's code or state has been written since (Sparrow::Field counts
-// the writes); a listed meld keeps its tiles. Reads as the eng::RefVector it holds; a watcher is
-// told before every change.
+// the writes), which a reading may do: the main thread's. A listed meld keeps its tiles. Reads as
+// the eng::RefVector it holds; a watcher is told before every change.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -38,6 +38,7 @@ public:
     const std::vector<Meld*>& plain() const { return melds_.plain(); }
     operator const eng::RefVector<Meld>&() const { return melds_; }
 
+    // The codes of meld i's tiles.
     Codes codes(size_t i) const {
         if (i >= kKept) return codesOf(melds_[i]);
         freshen();

@@ -105,8 +105,11 @@ bool CNAI::holdsOnlyTiles(const char* caller, const std::vector<Sparrow*>& hand,
     for (const CHI* c : chows) check(c->first), check(c->second), check(c->third);
     for (const GANG* g : kongs) check(g->first), check(g->second), check(g->third), check(g->fourth);
     for (const Sparrow* s : extra) check(s);
-    if (!bad) return true;
-    eng::log("%s 牌码%d无效", caller, bad->code);
+    return !bad || refuseCode(caller, bad->code);
+}
+
+bool CNAI::refuseCode(const char* caller, int code) {
+    eng::log("%s 牌码%d无效", caller, code);
     return false;
 }
 

@@ -28,6 +28,8 @@ public:
     static bool holdsOnlyTiles(const char* caller, const std::vector<Sparrow*>& hand, const std::vector<PENG*>& pungs,
                                const std::vector<CHI*>& chows, const std::vector<GANG*>& kongs,
                                std::initializer_list<const Sparrow*> extra);
+    // The log line of a refusal, for callers that find the code themselves; returns false.
+    static bool refuseCode(const char* caller, int code);
     // Distinct thirteen-orphan kinds present, 0 to 13.
     static int getShiSanYaoCount(const std::vector<Sparrow*>& tiles);
     // Distinct honours plus the best knitted number count.

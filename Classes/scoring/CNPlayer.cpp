@@ -361,12 +361,17 @@ void CNPlayer::hu(Sparrow* s) {
 }
 
 // The hand and the extra tile were counted with every code that names no tile in slot 0, so
-// while that is empty only the melds remain to be looked at.
+// while that is empty only the melds remain to be looked at, in the codes their lists keep; the
+// brain's check names the first such code in the same order.
 bool CNPlayer::holdsOnlyTiles(const char* caller, const Sparrow* extra, const TileCounts& counts) const {
-    static const std::vector<Sparrow*> kNoTiles;
-    return CNAI::holdsOnlyTiles(caller, counts[0] ? hand.plain() : kNoTiles, pengArray.plain(), chiArray.plain(),
-                                gangArray.plain(), {extra});
+    if (counts[0] && !CNAI::holdsOnlyTiles(caller, hand.plain(), {}, {}, {}, {})) return false;
+    int stray = 0;
+    if (pengArray.strayCode(stray) || chiArray.strayCode(stray) || gangArray.strayCode(stray))
+        return CNAI::refuseCode(caller, stray);
+    return !counts[0] || CNAI::holdsOnlyTiles(caller, {}, {}, {}, {}, {extra});
 }
+
+void CNPlayer::listWillChange() { types.settle(); }
 
 void CNPlayer::reset() {
     huaCount = 0;
@@ -420,56 +425,6 @@ void CNPlayer::getSparrowType() {
 
 namespace {
 
-// Place i of a list of records, ready to be filled: the record there when nothing else holds it
-// (but the list others, whose records are set anew from this list), otherwise a new one in its
-// place (the old one stays with whoever holds it).
-template <class Record>
-Record* recordAt(eng::RefVector<Record>& list, size_t i, const eng::RefVector<Record>* others = nullptr) {
-    if (i < list.size()) {
-        Record* r = list[i];
-        const auto inOthers = others ? std::count(others->begin(), others->end(), r) : 0;
-        if (r->getReferenceCount() == 1 + static_cast<int>(inOthers)) return r;
-    }
-    Record* fresh = Record::create();
-    if (i < list.size()) list.replace(i, fresh);
-    else list.pushBack(fresh);
-    return fresh;
-}
-
-template <class Record>
-void keepFirst(eng::RefVector<Record>& list, size_t n) {
-    while (list.size() > n) list.popBack();
-}
-
-// The first n entries of from, in order; entries already in place are left alone, so a list
-// that comes out as it was takes and gives up no reference.
-template <class Record>
-void setFirst(eng::RefVector<Record>& to, Record* const* from, size_t n) {
-    for (size_t i = 0; i < n; ++i) {
-        if (i == to.size()) to.pushBack(from[i]);
-        else if (to[i] != from[i]) to.replace(i, from[i]);
-    }
-    keepFirst(to, n);
-}
-
-// Written only where they differ: a record filled again with the same tiles stays clean.
-template <class Record>
-void setTiles(Record* r, Sparrow* a, Sparrow* b, Sparrow* c) {
-    if (r->first != a || r->second != b || r->third != c) r->first = a, r->second = b, r->third = c;
-}
-
-// Copies of the melds on the same tiles, in the order given.
-template <class Record>
-void copyMelds(eng::RefVector<Record>& to, const std::vector<Record*>& from) {
-    for (size_t i = 0; i < from.size(); ++i) {
-        Record* copy = recordAt(to, i);
-        setTiles(copy, from[i]->first, from[i]->second, from[i]->third);
-        if constexpr (std::is_same_v<Record, GANG>)
-            if (copy->fourth != from[i]->fourth) copy->fourth = from[i]->fourth;
-    }
-    keepFirst(to, from.size());
-}
-
 // The evaluation's snapshot, shared by all players of the thread so that it stays warm from
 // hand to hand: no test the evaluation runs starts another evaluation. The decomposition
 // writes its records there for the evaluation that follows it.
@@ -478,49 +433,24 @@ ScoringHand& sharedHand() {
     return hand;
 }
 
+// The player whose evaluation runs on the thread, whose tests read that snapshot.
+thread_local const CNPlayer* evaluating = nullptr;
+
 }  // namespace
 
 void CNPlayer::decompose(TileCounts counts) {
     ScoringHand& h = sharedHand();
-    h.clearRecords();
-    size_t made = 0;
+    h.startRecords(*this);
+    types.start(*this, *curType, winningSparrow, winningSparrow->code);
     const bool melded = !chiArray.empty() || !pengArray.empty() || !gangArray.empty();
     if ((!melded && SpecialShapes::quanBuKao(counts)) || SpecialShapes::zuHeLong(counts) || SpecialShapes::qiDui(counts) ||
-        SpecialShapes::shiSanYao(counts) || (!melded && SpecialShapes::qiXingBuKao(counts))) {
-        keepFirst(types, 0);
+        SpecialShapes::shiSanYao(counts) || (!melded && SpecialShapes::qiXingBuKao(counts)))
         return;
-    }
-
-    // The hand and the winning tile in the order AI::orderSparrow leaves them: the same exchange
-    // sort, on the codes the hand keeps. The table keeps the hand in order, and then only the
-    // tile put last ever moves: every other comparison finds the later tile no lower. Tiles of
-    // one code stand together in w; splits take them front first.
-    // Working lists shared by all players of the thread: they stay warm from hand to hand.
-    static thread_local std::vector<Sparrow*> w;
-    static thread_local std::vector<int> codes;
-    w.assign(hand.begin(), hand.end());
-    w.push_back(winningSparrow);
-    codes.assign(hand.codes().begin(), hand.codes().end());
-    codes.push_back(winningSparrow->code);
-    const size_t last = w.size() - 1;
-    const bool handInOrder = std::is_sorted(codes.begin(), codes.begin() + static_cast<long>(last));
-    for (size_t i = 0; i < last; ++i)
-        for (size_t j = handInOrder ? last : i + 1; j <= last; ++j)
-            if (codes[j] < codes[i]) std::swap(codes[i], codes[j]), std::swap(w[i], w[j]);
-    int first[kSlots];
-    for (int i = static_cast<int>(w.size()) - 1; i >= 0; --i) first[SetSplitter::slot(codes[i])] = i;
-
-    // The working record holds copies of the melds, ordered as order() orders each record: a
-    // record's copies come in that order, so ordering the record would leave them as they are.
-    copyMelds(curType->chiList, chiArray.plain());
-    copyMelds(curType->pengList, pengArray.plain());
-    copyMelds(curType->gangList, gangArray.plain());
-    curType->order();
 
     // Pairs by ascending code; under each pair the splits in the order of a depth-first search
     // that tries triplets before chows, lower tiles first. Every split found is distinct, and
-    // its triplets and chows come ascending, as order() leaves them. Records made before are
-    // filled again where nothing else holds them, and the types are set to the records made.
+    // its triplets and chows come ascending, as order() leaves them. The evaluation takes them
+    // as plain records; the types make their records from them when read.
     const SplitsWithout splitsWithout(counts);
     int held[kSlots], heldCount = 0;  // tile codes only (see holdsOnlyTiles), ascending
     counts.forEachHeld([&](int c) { held[heldCount++] = c; });
@@ -530,40 +460,17 @@ void CNPlayer::decompose(TileCounts counts) {
         if (counts[p] < 2 || !splitsWithout(p, 2)) continue;
         counts.remove(p, 2);
         SetSplitter::forEachSplit(counts, [&](const SetSplitter::Split& split) {
-            int taken[kSlots] = {};
-            taken[p] = 2;
-            auto take = [&](int code) { return w[first[code] + taken[code]++]; };
-            TypeContainer* record = recordAt(madeRecords_, made++, &types);
-            copyMelds(record->chiList, curType->chiList.plain());
-            copyMelds(record->pengList, curType->pengList.plain());
-            copyMelds(record->gangList, curType->gangList.plain());
-            Sparrow* const pair[2] = {w[first[p]], w[first[p] + 1]};
-            setFirst(record->jiang, pair, 2);
-            for (int i = 0; i < split.tripletCount; ++i) {
-                const int c = split.triplets[i];
-                Sparrow* a = take(c);
-                Sparrow* b = take(c);
-                setTiles(recordAt(record->keList, static_cast<size_t>(i)), a, b, take(c));
-            }
-            keepFirst(record->keList, static_cast<size_t>(split.tripletCount));
-            for (int i = 0; i < split.chowCount; ++i) {
-                const int c = split.chows[i];
-                Sparrow* a = take(c);
-                Sparrow* b = take(c + 1);
-                setTiles(recordAt(record->shunList, static_cast<size_t>(i)), a, b, take(c + 2));
-            }
-            keepFirst(record->shunList, static_cast<size_t>(split.chowCount));
-            h.addRecord(*curType, p, split);
+            types.owe(p, split);
+            h.addRecord(p, split);
         });
         counts.add(p, 2);
     }
-    setFirst(types, madeRecords_.plain().data(), made);
 }
 
 // ---------------------------------------------------------------- evaluation
 
 const ScoringHand& CNPlayer::scoringHand() {
-    if (evaluating_) return *evaluating_;
+    if (evaluating == this) return sharedHand();
     scoringHand_.load(*this);
     return scoringHand_;
 }
@@ -582,7 +489,7 @@ void CNPlayer::evaluate(const TileCounts& counts, bool decomposed) {
     ScoringHand& h = sharedHand();
     if (decomposed) h.loadWithRecords(*this, counts);
     else h.load(*this, counts);
-    evaluating_ = &h;
+    evaluating = this;
     const int mostRuns = std::min(h.mostRuns(), 4), mostTriplets = std::min(h.mostTriplets(), 4);
     const Needs holds = ((1u << mostRuns) - 1) | ((1u << mostTriplets) - 1) << 4 |
                         (h.honourGroups() ? kHonourGroup : 0) | (gangArray.empty() ? 0 : kKong) |
@@ -597,7 +504,7 @@ void CNPlayer::evaluate(const TileCounts& counts, bool decomposed) {
         last = step.place;
         if (previous) fanFlags[step.pattern] = 1, scored.set(step.pattern);
     }
-    evaluating_ = nullptr;
+    evaluating = nullptr;
 
     // The rules of the scored patterns, in the rules' order; one cleared by an earlier rule no
     // longer applies.

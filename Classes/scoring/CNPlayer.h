@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "eng/Engine.h"
+#include "scoring/DecompositionList.h"
 #include "scoring/FanTable.h"
 #include "scoring/ScoringHand.h"
 #include "tiles/Player.h"
@@ -141,14 +142,15 @@ public:
     bool isZiMo();
 
     CNAI* cnAI = nullptr;  // the seat's brain; owned by the table
-    const WinSituation* situation = nullptr;  // the table the seat sits at, for the situation patterns
     int huaCount = 0;
-    eng::RefVector<TypeContainer> types;
-    TypeContainer* curType = nullptr;  // retained
-    unsigned char fanFlags[kFanCount] = {};
+    // What a scoring reads after the player's lists, together.
+    const WinSituation* situation = nullptr;  // the table the seat sits at, for the situation patterns
     int menFeng = 0;
     int quanFeng = 0;
     int totalFan = 0;
+    TypeContainer* curType = nullptr;  // retained
+    unsigned char fanFlags[kFanCount] = {};
+    DecompositionList types;
 
 private:
     // Every tile of the hand, the melds and extra (counted in counts) names a tile; otherwise
@@ -164,9 +166,8 @@ private:
     const ScoringHand& scoringHand();
     // The hand plus one tile, by code.
     TileCounts countWithTile(Sparrow* s) const;
+    // The types are made before the hand or a meld list changes.
+    void listWillChange() override;
 
-    // What a scoring reads first, together; the snapshot for a test called on its own last.
-    const ScoringHand* evaluating_ = nullptr;    // the evaluation's snapshot while it runs
-    eng::RefVector<TypeContainer> madeRecords_;  // every record decompositions made, for reuse
-    ScoringHand scoringHand_;                    // for the tests called on their own
+    ScoringHand scoringHand_;  // for the tests called on their own
 };

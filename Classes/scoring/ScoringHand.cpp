@@ -29,7 +29,7 @@ constexpr int valueOf(int code) { return TileCode::value(code); }
 constexpr bool suited(int code) { return TileCode::isSuited(code); }
 constexpr bool honour(int code) { return TileCode::isHonour(code); }
 constexpr bool terminal(int code) { return suited(code) && (valueOf(code) == 1 || valueOf(code) == 9); }
-int code(const Sparrow* tile) { return tile ? tile->code : 0; }
+int code(const Sparrow* tile) { return tile ? static_cast<int>(tile->code) : 0; }
 
 template <class Record3>
 Meld meldOf(const Record3* r) {
@@ -37,20 +37,43 @@ Meld meldOf(const Record3* r) {
 }
 
 Meld meldOf(const GANG* g) {
-    return {{code(g->first), code(g->second), code(g->third), code(g->fourth)}, 4,
-            g->first && g->first->state == COVER};
+    return {{code(g->first), code(g->second), code(g->third), code(g->fourth)}, 4, MeldList<GANG>::faceDown(g)};
+}
+
+// A meld of the player's lists, from the codes the list keeps.
+template <class List>
+Meld listedMeld(const List& list, size_t i) {
+    const auto c = list.codes(i);
+    if constexpr (List::kTiles == 4) return {{c[0], c[1], c[2], c[3]}, 4, list.firstFaceDown(i)};
+    else return {{c[0], c[1], c[2], 0}, 3, false};
+}
+
+// The melds of one list in claim order, and in the order TypeContainer::order leaves a record's
+// copies of them: the same exchange sort on the first codes.
+template <class List>
+void listMelds(const List& list, std::vector<Meld>& claimed, std::vector<Meld>& ordered) {
+    claimed.clear();
+    ordered.clear();
+    for (size_t i = 0; i < list.size(); ++i) {
+        claimed.push_back(listedMeld(list, i));
+        ordered.push_back(claimed.back());
+    }
+    for (size_t i = 0; i < ordered.size(); ++i)
+        for (size_t j = i + 1; j < ordered.size(); ++j)
+            if (ordered[j].codes[0] < ordered[i].codes[0]) std::swap(ordered[i], ordered[j]);
+}
+
+// The number of a record's sets of one kind it has room for; one log line when there are more.
+int capped(size_t n, const char* what) {
+    if (n <= static_cast<size_t>(Record::kMax)) return static_cast<int>(n);
+    eng::log("分解记录的%s超过四组", what);
+    return Record::kMax;
 }
 
 template <class List, class Out>
 int copyCapped(const List& list, Out* out, const char* what) {
-    int n = 0;
-    for (auto* item : list) {
-        if (n == Record::kMax) {
-            eng::log("分解记录的%s超过四组", what);
-            break;
-        }
-        out[n++] = item;
-    }
+    const int n = capped(list.size(), what);
+    std::copy(list.begin(), list.begin() + n, out);
     return n;
 }
 
@@ -105,12 +128,12 @@ void ScoringHand::load(const CNPlayer& player) {
 }
 
 void ScoringHand::load(const CNPlayer& player, const TileCounts& handWithTile) {
-    clearRecords();
+    startRecords(player);
     for (const TypeContainer* t : player.types) {
         const PENG* pungs[Record::kMax];
         const CHI* chows[Record::kMax];
         Record& r = newRecord(*t);
-        r.pair = t->jiang.empty() ? -1 : t->jiang[0]->code;
+        r.pair = t->jiang.empty() ? -1 : code(t->jiang[0]);
         r.keCount = copyCapped(t->keList, pungs, "刻子");
         for (int i = 0; i < r.keCount; ++i) r.ke[i] = code(pungs[i]->first);
         r.shunCount = copyCapped(t->shunList, chows, "顺子");
@@ -119,7 +142,12 @@ void ScoringHand::load(const CNPlayer& player, const TileCounts& handWithTile) {
     loadWithRecords(player, handWithTile);
 }
 
-void ScoringHand::clearRecords() { records_.clear(); }
+void ScoringHand::startRecords(const CNPlayer& player) {
+    records_.clear();
+    listMelds(player.chiArray, chis_, orderedChis_);
+    listMelds(player.pengArray, pengs_, orderedPengs_);
+    listMelds(player.gangArray, gangs_, orderedGangs_);
+}
 
 ScoringHand::Record& ScoringHand::newRecord(const TypeContainer& melds) {
     records_.emplace_back();
@@ -136,8 +164,15 @@ ScoringHand::Record& ScoringHand::newRecord(const TypeContainer& melds) {
     return r;
 }
 
-void ScoringHand::addRecord(const TypeContainer& melds, int pair, const SetSplitter::Split& split) {
-    Record& r = newRecord(melds);
+void ScoringHand::addRecord(int pair, const SetSplitter::Split& split) {
+    records_.emplace_back();
+    Record& r = records_.back();
+    r.pengCount = capped(orderedPengs_.size(), "碰");
+    for (int i = 0; i < r.pengCount; ++i) r.peng[i] = orderedPengs_[i].codes[0];
+    r.gangCount = capped(orderedGangs_.size(), "杠");
+    std::copy(orderedGangs_.begin(), orderedGangs_.begin() + r.gangCount, r.gang);
+    r.chiCount = capped(orderedChis_.size(), "吃");
+    std::copy(orderedChis_.begin(), orderedChis_.begin() + r.chiCount, r.chi);
     r.pair = pair;
     r.keCount = split.tripletCount;
     std::copy(split.triplets, split.triplets + split.tripletCount, r.ke);
@@ -163,13 +198,6 @@ void ScoringHand::loadWithRecords(const CNPlayer& player, const TileCounts& hand
     // Counted by slot, the hand holds tile codes and, for codes that name none, slot 0.
     present_.clear();
     counts_.forEachHeld([this](int c) { present_.push_back(c); });
-
-    chis_.clear();
-    pengs_.clear();
-    gangs_.clear();
-    for (const CHI* c : player.chiArray) chis_.push_back(meldOf(c));
-    for (const PENG* p : player.pengArray) pengs_.push_back(meldOf(p));
-    for (const GANG* g : player.gangArray) gangs_.push_back(meldOf(g));
 
     // The full list: the concealed tiles, every chow and pung tile, and three tiles of a kong.
     std::fill(std::begin(kindCounts_), std::end(kindCounts_), 0);

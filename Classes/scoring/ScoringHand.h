@@ -42,9 +42,10 @@ public:
     void load(const CNPlayer& player);
     void load(const CNPlayer& player, const TileCounts& handWithTile);
     // The same with the records written here as the decomposition made the player's types
-    // (clearRecords, then addRecord for each in the types' order) instead of read from them.
-    void clearRecords();
-    void addRecord(const TypeContainer& melds, int pair, const SetSplitter::Split& split);
+    // instead of read from them: startRecords (which reads the melds from the codes the player's
+    // lists keep), then addRecord for each in the types' order, then loadWithRecords.
+    void startRecords(const CNPlayer& player);
+    void addRecord(int pair, const SetSplitter::Split& split);
     void loadWithRecords(const CNPlayer& player, const TileCounts& handWithTile);
 
     // The most runs and triplets in one record, and whether some record holds an honour pair or
@@ -166,7 +167,8 @@ private:
     TileCounts counts_;         // the hand plus the winning tile
     std::vector<int> present_;  // the codes counted there, ascending
     int concealedSize_ = 0;
-    std::vector<Meld> chis_, pengs_, gangs_;
+    std::vector<Meld> chis_, pengs_, gangs_;  // in claim order
+    std::vector<Meld> orderedChis_, orderedPengs_, orderedGangs_;  // as a record's copies
     int kindCounts_[6] = {};  // the full list by tile kind: every meld tile, a kong as three
     std::vector<Record> records_;
     unsigned rangeProperties_ = 0, pungProperties_ = 0;  // held by every tile of each selection

@@ -33,6 +33,10 @@ Player::~Player() {
 
 bool Player::init() {
     if (!eng::Node::init()) return false;
+    hand.watch(this);
+    chiArray.watch(this);
+    pengArray.watch(this);
+    gangArray.watch(this);
     isMan = true;
     uiScale = designScale();
     isAfterGang = false;

@@ -3,7 +3,9 @@
 #include <vector>
 
 #include "eng/Engine.h"
+#include "tiles/ListWatcher.h"
 #include "tiles/MeldKind.h"
+#include "tiles/MeldList.h"
 #include "tiles/TileList.h"
 
 class Sparrow;
@@ -14,8 +16,9 @@ class AI;
 class SeatHost;
 
 // A seated player: the standing hand, the drawn fourteenth tile, the exposed melds in claim
-// order, and the motions of its own tiles. The tiles belong to the table; the lists retain them.
-class Player : public eng::Node {
+// order, and the motions of its own tiles. The tiles belong to the table; the lists retain them
+// and tell the player before they change.
+class Player : public eng::Node, public ListWatcher {
 public:
     static Player* create();
     ~Player() override;
@@ -66,26 +69,29 @@ public:
     // Chows, pungs and kongs together.
     int meldCount() const;
 
-    TileList hand;  // the standing tiles, with their codes
     eng::RefVector<Sparrow> discards;
-    eng::RefVector<CHI> chiArray;
-    eng::RefVector<PENG> pengArray;
-    eng::RefVector<GANG> gangArray;
-    Sparrow* drawnSparrow = nullptr;  // not retained
     float uiScale = 0;
-    int gangKind = 0;  // a KongKind
-    int seat = 0;
     SeatHost* actionDelegate = nullptr;  // the table, seat 0 only: the human's discards
     SeatHost* seatHost = nullptr;        // the table, every seat: its modes and sounds
     AI* ai = nullptr;                // not owned
     bool isMan = false;
     eng::RefVector<eng::RefString> actionNames;
-    Sparrow* winningSparrow = nullptr;
     int voiceIndex = 0;
+    // What a scoring reads, together at the end (a seat's scoring goes on with its own).
+    TileList hand;  // the standing tiles, with their codes
+    MeldList<CHI> chiArray;  // the melds, with their codes
+    MeldList<PENG> pengArray;
+    MeldList<GANG> gangArray;
+    Sparrow* drawnSparrow = nullptr;  // not retained
+    Sparrow* winningSparrow = nullptr;
+    int gangKind = 0;  // a KongKind
+    int seat = 0;
     bool hasHu = false;
     bool isAfterGang = false;
 
 private:
+    // Nothing here is worked out from the lists ahead of time.
+    void listWillChange() override {}
     bool placesAtOnce() const;
     void playSound(const char* file);
     static void setLook(Sparrow* tile, int state, bool big);

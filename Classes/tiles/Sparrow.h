@@ -1,4 +1,7 @@
 #pragma once
+#include <atomic>
+#include <cstdint>
+
 #include "eng/Engine.h"
 
 class Player;
@@ -13,6 +16,27 @@ enum SparrowState { STAND = 0, LIE = 1, PLAIN = 2, COVER = 3, SMALL_LIE = 4 };
 // may call them on its worker thread.
 class Sparrow : public eng::Layer {
 public:
+    // A tile's code or state, read and written as an int. Every write is counted, so that a list
+    // that keeps its tiles' codes and looks beside them can tell when one may have changed.
+    class Field {
+    public:
+        Field() = default;
+        Field(const Field&) = default;
+        Field& operator=(const Field& other) { return *this = other.value_; }
+        Field& operator=(int value) {
+            value_ = value;
+            writes_.fetch_add(1, std::memory_order_relaxed);
+            return *this;
+        }
+        operator int() const { return value_; }
+        // Writes to the code or the state of any tile so far.
+        static uint64_t writes() { return writes_.load(std::memory_order_relaxed); }
+
+    private:
+        int value_ = 0;
+        static inline std::atomic<uint64_t> writes_{0};
+    };
+
     static Sparrow* create();
     static Sparrow* create(int code);
     ~Sparrow() override;
@@ -47,9 +71,9 @@ public:
     eng::Rect rect() const;
     bool containsTouchLocation(eng::Touch* touch) const;
 
-    int code = 0;
+    Field code;
     int direction = 0;
-    int state = STAND;
+    Field state;  // STAND at first
     float uiScale = 0;
     bool isGray = false;
     bool isDragging = false;

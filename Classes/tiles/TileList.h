@@ -2,11 +2,12 @@
 // A player's standing tiles, each retained, with the tiles' codes kept beside them in one plain
 // array and counted: the scoring reads a hand's codes there instead of from each tile object. A
 // code is read as its tile comes in, so a tile's code must not change while it is listed (the
-// table gives codes in the wall, to tiles no hand holds).
+// table gives codes in the wall, to tiles no hand holds). A watcher is told before every change.
 #include <cstddef>
 #include <vector>
 
 #include "eng/RefVector.h"
+#include "tiles/ListWatcher.h"
 #include "tiles/Sparrow.h"
 #include "tiles/TileCounts.h"
 
@@ -32,22 +33,26 @@ public:
     bool contains(const Sparrow* tile) const { return tiles_.contains(tile); }
 
     void pushBack(Sparrow* tile) {
+        changing();
         tiles_.pushBack(tile);
         codes_.push_back(tile->code);
         counts_.add(TileCounts::slot(tile->code));
     }
     void insert(size_t index, Sparrow* tile) {
+        changing();
         tiles_.insert(index, tile);
         codes_.insert(codes_.begin() + static_cast<long>(index), tile->code);
         counts_.add(TileCounts::slot(tile->code));
     }
     void replace(size_t index, Sparrow* tile) {
+        changing();
         counts_.remove(TileCounts::slot(codes_[index]));
         tiles_.replace(index, tile);
         codes_[index] = tile->code;
         counts_.add(TileCounts::slot(tile->code));
     }
     void erase(size_t index) {
+        changing();
         counts_.remove(TileCounts::slot(codes_[index]));
         tiles_.erase(index);
         codes_.erase(codes_.begin() + static_cast<long>(index));
@@ -63,21 +68,30 @@ public:
         if (!empty()) erase(size() - 1);
     }
     void swap(size_t i, size_t j) {
+        changing();
         tiles_.swap(i, j);
         std::swap(codes_[i], codes_[j]);
     }
     void clear() {
+        changing();
         tiles_.clear();
         codes_.clear();
         counts_ = TileCounts();
     }
+    void watch(ListWatcher* watcher) { watcher_ = watcher; }
     void reserve(size_t n) {
         tiles_.reserve(n);
         codes_.reserve(n);
     }
 
 private:
-    eng::RefVector<Sparrow> tiles_;
+    void changing() {
+        if (watcher_) watcher_->listWillChange();
+    }
+
+    // What the win test reads last, next to what follows the list.
+    ListWatcher* watcher_ = nullptr;
     std::vector<int> codes_;
+    eng::RefVector<Sparrow> tiles_;
     TileCounts counts_;
 };

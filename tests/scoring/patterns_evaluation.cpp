@@ -3,6 +3,7 @@
 // evaluations and hands.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <numeric>
 
@@ -111,6 +112,74 @@ TEST_F(Evaluation, ARecordKeptElsewhereIsNotFilledAgain) {
     EXPECT_NE(p->types[0], kept);
     EXPECT_EQ(p->types[0]->jiang[0]->code, handparse::parseTile("5m"));
     kept->release();
+}
+
+// The records are made when first read: read only after the hand and the melds changed, they
+// still name the tiles the hand was scored with.
+TEST_F(Evaluation, RecordsReadAfterTheHandChangedNameTheTilesScored) {
+    CNPlayer* p = seat(0);
+    Sparrow* w = winWith("111222333s 5p", "pung Rd", "5p", false);
+    p->hu(w);
+    std::vector<Sparrow*> scoredTiles = p->hand.plain();
+    scoredTiles.push_back(w);
+    Sparrow* pungTile = p->pengArray[0]->first;
+    p->reset();
+    setHand(p, "123p 456p 789s EE");
+    addMelds(p, "chi 7m");
+
+    ASSERT_EQ(p->types.size(), 2u);  // three triplets, or three chows
+    auto scored = [&](const Sparrow* t) {
+        return std::find(scoredTiles.begin(), scoredTiles.end(), t) != scoredTiles.end();
+    };
+    for (const TypeContainer* t : p->types) {
+        ASSERT_EQ(t->jiang.size(), 2u);
+        EXPECT_TRUE(scored(t->jiang[0]) && scored(t->jiang[1]));
+        EXPECT_EQ(t->jiang[0]->code, handparse::parseTile("5p"));
+        for (const PENG* k : t->keList) EXPECT_TRUE(scored(k->first) && scored(k->second) && scored(k->third));
+        for (const CHI* c : t->shunList) EXPECT_TRUE(scored(c->first) && scored(c->second) && scored(c->third));
+        ASSERT_EQ(t->pengList.size(), 1u);
+        EXPECT_EQ(t->pengList[0]->first, pungTile);
+        EXPECT_TRUE(t->chiList.empty());
+    }
+}
+
+// The melds' codes are kept beside them; a meld tile's code written after the meld was laid down
+// is scored as it now stands, as on a hand dealt with it.
+TEST_F(Evaluation, AMeldTileCodeWrittenLaterIsScoredAsItStands) {
+    CNPlayer* p = seat(0);
+    const std::set<std::string> asNines = scoreWith("123p 456p 789s 5m", "pung 9m", "5m", false);
+    const int total = p->totalFan;
+    Sparrow* w = winWith("123p 456p 789s 5m", "pung Rd", "5m", false);
+    p->hu(w);
+    ASSERT_TRUE(scored().count("箭刻"));
+    const PENG* pung = p->pengArray[0];
+    for (Sparrow* t : {pung->first, pung->second, pung->third}) t->code = handparse::parseTile("9m");
+    p->hu(w);
+    EXPECT_EQ(scored(), asNines);
+    EXPECT_EQ(p->totalFan, total);
+}
+
+// A kong is listed before its tiles are turned face down: whether it is concealed is read as
+// the scoring runs.
+TEST_F(Evaluation, KongsClaimedAreScoredAsTheyLie) {
+    struct Case {
+        const char* name;
+        bool drawn;  // the fourth tile drawn (a concealed kong), or another seat's discard
+        const char* kong;
+    } const cases[] = {{"concealed", true, "暗杠"}, {"on a discard", false, "明杠"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CNPlayer* p = seat(0);
+        p->reset();
+        setHand(p, "555p 123s 456s 789m 1p");
+        Sparrow* fourth = tile(handparse::parseTile("5p"), c.drawn ? 0 : 3);
+        p->drawnSparrow = c.drawn ? fourth : nullptr;
+        p->gang(fourth);
+        ASSERT_EQ(p->gangArray.size(), 1u);
+        p->drawnSparrow = nullptr;
+        p->hu(tile(handparse::parseTile("1p")));
+        EXPECT_TRUE(scored().count(c.kong));
+    }
 }
 
 TEST_F(Evaluation, ResetClearsFlowersAndFlagsButKeepsTheLastScore) {

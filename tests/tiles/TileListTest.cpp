@@ -68,4 +68,25 @@ TEST_F(HandList, CodesOfNoTileCountUnderZero) {
     expectKeptBeside(list);
 }
 
+// Each change tells the watcher first, while the list still stands as it was.
+TEST_F(HandList, TheWatcherIsToldBeforeEachChange) {
+    struct SizeWatcher : ListWatcher {
+        const TileList* list = nullptr;
+        std::vector<size_t> sizes;
+        void listWillChange() override { sizes.push_back(list->size()); }
+    } watcher;
+    TileList list;
+    watcher.list = &list;
+    list.watch(&watcher);
+    for (int code : handparse::parseTiles("123p")) list.pushBack(tile(code));
+    list.insert(0, tile(1));
+    list.swap(0, 1);
+    list.replace(0, tile(2));
+    list.erase(0);
+    EXPECT_FALSE(list.eraseObject(tile(9)));
+    list.popBack();
+    list.clear();
+    EXPECT_EQ(watcher.sizes, (std::vector<size_t>{0, 1, 2, 3, 4, 4, 4, 3, 2}));
+}
+
 }  // namespace

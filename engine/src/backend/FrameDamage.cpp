@@ -10,8 +10,6 @@ namespace {
 constexpr size_t kMostRects = 4;
 // More apart than this are taken as one rectangle around them all.
 constexpr size_t kMostMerged = 32;
-// Past this share of the frame, one pass over all of it costs less than a few over parts.
-constexpr long kWholeShareInEighths = 4;
 
 long area(const SDL_Rect& r) { return long(r.w) * r.h; }
 
@@ -104,9 +102,10 @@ void FrameDamage::finish(const SDL_Rect& frame, std::vector<SDL_Rect>& changed) 
             }
             if (grown) joinOverlapping(changed);
         }
+        // Past half the frame, one pass over all of it costs less than a few over parts.
         long total = 0;
         for (const SDL_Rect& r : changed) total += area(r);
-        if (total * 8 > area(frame) * kWholeShareInEighths) changed.assign(1, frame);
+        if (2 * total > area(frame)) changed.assign(1, frame);
     }
     last_.swap(next_);
     known_ = true;

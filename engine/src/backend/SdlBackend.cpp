@@ -55,30 +55,34 @@ int noteADestroyedWindow(void* display, XErrorHead* error) {
     return 0;
 }
 
+// A function of the Xlib SDL loaded for its X11 driver; null without one. SDL keeps the library
+// loaded while its video runs, past this look-up's own hold on it.
+template <class Function>
+Function xlibFunction(const char* name) {
+    void* xlib = ::dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
+    if (!xlib) return nullptr;
+    const auto function = reinterpret_cast<Function>(::dlsym(xlib, name));
+    ::dlclose(xlib);
+    return function;
+}
+
 // Takes in the X server's answers to what was sent to the dead window, while the handler above
 // still hears them: SDL puts Xlib's own handler back before it closes the display.
 void hearTheDeadWindowOut() {
     if (!g_display) return;
-    void* xlib = ::dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
-    if (!xlib) return;
-    if (auto sync = reinterpret_cast<int (*)(void*, int)>(::dlsym(xlib, "XSync"))) sync(g_display, 0);
-    ::dlclose(xlib);
+    if (const auto sync = xlibFunction<int (*)(void*, int)>("XSync")) sync(g_display, 0);
 }
 
 // Xlib is the one SDL loaded for its X11 driver; its handler types take a Display pointer.
 void watchForALostDisplay() {
     const char* driver = SDL_GetCurrentVideoDriver();
     if (!driver || std::strcmp(driver, "x11") != 0) return;
-    void* xlib = ::dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
-    if (!xlib) return;
     using Handler = int (*)(void*);
-    if (auto setHandler = reinterpret_cast<Handler (*)(Handler)>(::dlsym(xlib, "XSetIOErrorHandler")))
-        setHandler(&endOnLostDisplay);
-    if (auto setHandler = reinterpret_cast<ErrorHandler (*)(ErrorHandler)>(::dlsym(xlib, "XSetErrorHandler"))) {
+    if (const auto setHandler = xlibFunction<Handler (*)(Handler)>("XSetIOErrorHandler")) setHandler(&endOnLostDisplay);
+    if (const auto setHandler = xlibFunction<ErrorHandler (*)(ErrorHandler)>("XSetErrorHandler")) {
         const ErrorHandler previous = setHandler(&noteADestroyedWindow);
         if (previous != &noteADestroyedWindow) g_previousErrorHandler = previous;
     }
-    ::dlclose(xlib);
 }
 
 // SDL unloads the GL libraries when the window closes and Mesa its driver when the display
@@ -118,15 +122,11 @@ bool displayMayDrawOnAGpu(SDL_Window* window) {
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
     if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return true;
-    void* xlib = ::dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
-    if (!xlib) return true;
-    using QueryExtension = int (*)(void*, const char*, int*, int*, int*);
-    const auto query = reinterpret_cast<QueryExtension>(::dlsym(xlib, "XQueryExtension"));
+    const auto query = xlibFunction<int (*)(void*, const char*, int*, int*, int*)>("XQueryExtension");
     bool direct = !query;
     int opcode = 0, event = 0, error = 0;
     for (const char* extension : {"DRI3", "DRI2"})
         direct = direct || query(info.info.x11.display, extension, &opcode, &event, &error);
-    ::dlclose(xlib);
     return direct;
 }
 
@@ -268,21 +268,20 @@ void SdlBackend::windowEvent(int event) {
 }
 
 void SdlBackend::drawFrame(Scene* scene) {
-    if (!windowPixels_) {
-        // An unchanged picture is not presented again; a GL back buffer is drawn whole each time.
-        if (drawScene(scene) || presentAll_) SDL_RenderPresent(renderer_);
-        presentAll_ = false;
-        return;
+    if (windowPixels_) {
+        drawChanges(scene, changed_);
+        SDL_RenderFlush(renderer_);
+    } else if (drawScene(scene)) {
+        presentAll_ = true;  // a GL back buffer is drawn, and shown, whole
     }
-    drawChanges(scene, changed_);
-    SDL_RenderFlush(renderer_);
     present();
 }
 
 void SdlBackend::present() {
-    if (!windowPixels_) SDL_RenderPresent(renderer_);
-    else if (presentAll_) SDL_UpdateWindowSurface(window_);
-    else if (!changed_.empty()) SDL_UpdateWindowSurfaceRects(window_, changed_.data(), static_cast<int>(changed_.size()));
+    if (presentAll_ && windowPixels_) SDL_UpdateWindowSurface(window_);
+    else if (presentAll_) SDL_RenderPresent(renderer_);
+    else if (windowPixels_ && !changed_.empty())
+        SDL_UpdateWindowSurfaceRects(window_, changed_.data(), static_cast<int>(changed_.size()));
     presentAll_ = false;
 }
 

@@ -46,8 +46,9 @@ private:
     explicit SdlBackend(Size frame) : SdlRenderBackend(frame) {}
     void openAudio();
     Mix_Chunk* chunk(const std::string& fullPath);
-    // Shows what was drawn: the changed rectangles of the window's pixels (all after a window
-    // event), or the GL back buffer.
+    // Shows what was drawn: the changed rectangles of the window's pixels, or all of them (or
+    // the GL back buffer) after a window event or a frame drawn whole; an unchanged picture not
+    // at all.
     void present();
 
     SDL_Window* window_ = nullptr;

@@ -75,6 +75,43 @@ TEST(RunOptions, BadOrMissingValuesAreOneLineErrors) {
     EXPECT_NE(parse({}).run.assetDir.find("/assets"), std::string::npos);
 }
 
+// Counts of frames and hands take every value an int holds, and what is refused is refused
+// with the range that is taken.
+TEST(RunOptions, CountsTakeTheWholeRangeTheyAreKeptIn) {
+    const struct {
+        const char* option;
+        const char* value;
+        int taken;  // -1: refused
+    } cases[] = {
+        {"--frames", "0", 0},
+        {"--frames", "1000000000", 1000000000},
+        {"--frames", "2147483647", 2147483647},
+        {"--frames", "2147483648", -1},
+        {"--frames", "99999999999999999999999", -1},
+        {"--frames", "-1", -1},
+        {"--frames", "+5", -1},
+        {"--frames", "1e3", -1},
+        {"--quick-game", "1", 1},
+        {"--quick-game", "1000000000", 1000000000},
+        {"--quick-game", "2147483647", 2147483647},
+        {"--quick-game", "0", -1},
+        {"--quick-game", "2147483648", -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.option) + " " + c.value);
+        const LaunchOptions o = parse({c.option, c.value});
+        const bool frames = std::string(c.option) == "--frames";
+        if (c.taken < 0) {
+            EXPECT_NE(o.error.find(frames ? "from 0 to 2147483647" : "from 1 to 2147483647"), std::string::npos) << o.error;
+            continue;
+        }
+        EXPECT_EQ(o.error, "");
+        EXPECT_EQ(frames ? o.run.frames : o.quickGameHands, c.taken);
+    }
+    const std::string usage = LaunchOptions::usage("zandrelle");
+    for (const char* range : {"N from 0 to 2147483647", "N from 1 to 2147483647"}) EXPECT_NE(usage.find(range), std::string::npos) << range;
+}
+
 TEST(RunOptions, UsageNamesEverySwitch) {
     const std::string usage = LaunchOptions::usage("zandrelle");
     for (const char* option : {"--size", "--assets", "--settings", "--headless", "--frames", "--screenshot", "--help"})
@@ -237,7 +274,7 @@ TEST_F(DesktopRun, HelpAndBadSwitchesAnswerAtOnce) {
     EXPECT_NE(out.find("--size WxH"), std::string::npos) << out;
     EXPECT_NE(out.find("--settings FILE"), std::string::npos);
     EXPECT_TRUE(err.empty()) << err;
-    for (const char* bad : {"--size 0x0", "--size abc", "--bogus", "--frames"}) {
+    for (const char* bad : {"--size 0x0", "--size abc", "--bogus", "--frames", "--frames 2147483648", "--frames x"}) {
         SCOPED_TRACE(bad);
         EXPECT_EQ(runCaptured(bad, out, err), 2);
         EXPECT_TRUE(out.empty()) << out;

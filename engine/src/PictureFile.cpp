@@ -18,7 +18,9 @@ namespace {
 constexpr size_t kHeaderBytes = 24;
 constexpr char kSignature[] = "\x89PNG\r\n\x1a\n";
 
-uint32_t bigEndian(const unsigned char* p) { return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3]; }
+uint32_t bigEndian(const unsigned char* p) {
+    return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3];
+}
 
 }  // namespace
 

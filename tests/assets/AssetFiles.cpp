@@ -61,7 +61,9 @@ assets::Canvas loadPicture(const std::string& path) {
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {
             const uint32_t p = image.pixel(x, y);
-            canvas.blend(x, y, {(p >> 16 & 0xFF) / 255.0f, (p >> 8 & 0xFF) / 255.0f, (p & 0xFF) / 255.0f, (p >> 24) / 255.0f}, 1);
+            const assets::Color straight{(p >> 16 & 0xFF) / 255.0f, (p >> 8 & 0xFF) / 255.0f, (p & 0xFF) / 255.0f,
+                                         (p >> 24) / 255.0f};
+            canvas.blend(x, y, straight, 1);
         }
     return canvas;
 }

@@ -102,14 +102,16 @@ TEST(RunOptions, CountsTakeTheWholeRangeTheyAreKeptIn) {
         const LaunchOptions o = parse({c.option, c.value});
         const bool frames = std::string(c.option) == "--frames";
         if (c.taken < 0) {
-            EXPECT_NE(o.error.find(frames ? "from 0 to 2147483647" : "from 1 to 2147483647"), std::string::npos) << o.error;
+            const char* range = frames ? "from 0 to 2147483647" : "from 1 to 2147483647";
+            EXPECT_NE(o.error.find(range), std::string::npos) << o.error;
             continue;
         }
         EXPECT_EQ(o.error, "");
         EXPECT_EQ(frames ? o.run.frames : o.quickGameHands, c.taken);
     }
     const std::string usage = LaunchOptions::usage("zandrelle");
-    for (const char* range : {"N from 0 to 2147483647", "N from 1 to 2147483647"}) EXPECT_NE(usage.find(range), std::string::npos) << range;
+    for (const char* range : {"N from 0 to 2147483647", "N from 1 to 2147483647"})
+        EXPECT_NE(usage.find(range), std::string::npos) << range;
 }
 
 TEST(RunOptions, UsageNamesEverySwitch) {
@@ -451,15 +453,12 @@ TEST_F(DesktopRun, PicturesTooLargeToHoldArePlaceholders) {
     }
     // Should a picture be decoded after all, the sanitizers end the run at 2 GB rather than let it
     // take the machine's memory.
-    const std::string prefix = "env -u DISPLAY ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}hard_rss_limit_mb=2048\" timeout 120";
+    const std::string prefix =
+        "env -u DISPLAY ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}hard_rss_limit_mb=2048\" timeout 120";
     long withoutThem = 0, withThem = 0;
     ASSERT_EQ(runMeasured(prefix, "--headless --frames 3 --assets '" + missing + "'", withoutThem), 0);
     ASSERT_EQ(runMeasured(prefix, "--headless --frames 3 --assets '" + large + "'", withThem), 0)
-        << "output:\n" << [&] {
-               std::string all;
-               for (const std::string& line : lines(dir.file("out.log"))) all += line + "\n";
-               return all;
-           }();
+        << "output:\n" << std::ifstream(dir.file("out.log")).rdbuf();
     // The smallest of them would take 400 MB decoded.
     EXPECT_LT(withThem, withoutThem + 64 * 1024) << "peak kB with the large pictures, " << withoutThem << " without";
     const std::vector<std::string> said = lines(dir.file("out.log"));

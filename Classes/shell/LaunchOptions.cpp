@@ -2,6 +2,8 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
+#include <climits>
 #include <cstdlib>
 
 #include "shell/StartLayer.h"
@@ -10,14 +12,16 @@ namespace {
 
 // A whole decimal number in [low, high], nothing before or after it.
 bool parseInt(const std::string& text, int low, int high, int& out) {
-    if (text.empty() || text.size() > 9) return false;
-    for (char c : text)
-        if (c < '0' || c > '9') return false;
-    const int value = std::stoi(text);
-    if (value < low || value > high) return false;
-    out = value;
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) return false;
+    errno = 0;
+    const long long value = std::strtoll(text.c_str(), nullptr, 10);
+    if (errno == ERANGE || value < low || value > high) return false;
+    out = static_cast<int>(value);
     return true;
 }
+
+// "from 0 to 2147483647": the whole range a count is kept in.
+std::string countRange(int low) { return "from " + std::to_string(low) + " to " + std::to_string(INT_MAX); }
 
 constexpr int kMaxFrameSide = 16384;
 
@@ -67,11 +71,11 @@ LaunchOptions LaunchOptions::fromCommandLine(int argc, char** argv) {
             else
                 run.frameSize = {float(w), float(h)};
         } else if (arg == "--frames") {
-            if (!parseInt(value, 0, 999999999, run.frames))
-                options.error = "--frames " + value + ": expected a whole number of frames, 0 or more";
+            if (!parseInt(value, 0, INT_MAX, run.frames))
+                options.error = "--frames " + value + ": expected a whole number of frames " + countRange(0);
         } else if (arg == "--quick-game") {
-            if (!parseInt(value, 1, 999999999, options.quickGameHands))
-                options.error = "--quick-game " + value + ": expected a whole number of hands, 1 or more";
+            if (!parseInt(value, 1, INT_MAX, options.quickGameHands))
+                options.error = "--quick-game " + value + ": expected a whole number of hands " + countRange(1);
         } else if (value.empty()) {
             options.error = "option " + arg + " needs a value";
         } else if (arg == "--assets") {
@@ -99,13 +103,16 @@ std::string LaunchOptions::usage(const std::string& program) {
            "                     $XDG_DATA_HOME/zandrelle/settings.txt, else\n"
            "                     ~/.local/share/zandrelle/settings.txt)\n"
            "  --headless         no window: frames run on the software renderer\n"
-           "  --frames N         stop after N frames (default 0: when the window closes or a\n"
-           "                     quick game ends; headless without a quick game, 1 frame)\n"
+           "  --frames N         stop after N frames, N " + countRange(0) +
+           " (default 0: when\n"
+           "                     the window closes or a quick game ends; headless without a\n"
+           "                     quick game, 1 frame)\n"
            "  --screenshot FILE  write the last frame to FILE as a PNG\n"
            "  --test-scene       open the fan-evaluation test scene over the game\n"
-           "  --quick-game N     play N quick test hands: computer seats only, no animation,\n"
-           "                     on a temporary settings file unless --settings is given;\n"
-           "                     prints \"hands: N won: W drawn: D\" and exits\n"
+           "  --quick-game N     play N quick test hands, N " + countRange(1) +
+           ": computer\n"
+           "                     seats only, no animation, on a temporary settings file unless\n"
+           "                     --settings is given; prints \"hands: N won: W drawn: D\" and exits\n"
            "  --help             show this help and exit\n";
 }
 

@@ -31,22 +31,27 @@ bool writeAll(int fd, const std::string& bytes) {
     return true;
 }
 
-bool readRegularFile(const std::string& path, std::string& bytes, std::string& why) {
+int openRegularFile(const std::string& path, std::string& why) {
     // Non-blocking, so that opening a FIFO returns at once; the check on the open file then
     // holds even if the path changed since anyone looked.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
         why = std::strerror(errno);
-        return false;
+        return -1;
     }
     struct stat st{};
-    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-    if (!ok) why = "not a regular file";
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) return fd;
+    why = "not a regular file";
+    ::close(fd);
+    return -1;
+}
+
+bool readRegularFile(const std::string& path, std::string& bytes, std::string& why) {
     bytes.clear();
-    if (ok && !readAll(fd, bytes)) {
-        why = std::strerror(errno);
-        ok = false;
-    }
+    const int fd = openRegularFile(path, why);
+    if (fd < 0) return false;
+    const bool ok = readAll(fd, bytes);
+    if (!ok) why = std::strerror(errno);
     ::close(fd);
     return ok;
 }

@@ -8,8 +8,10 @@ namespace eng {
 bool readAll(int fd, std::string& bytes);
 // Writes all of bytes; false as soon as a part cannot be written (errno says why).
 bool writeAll(int fd, const std::string& bytes);
-// Reads a whole file, only when it is a regular file: a FIFO in its place would hold up the
-// caller for ever and a device may never end. False, with why, otherwise.
+// Opens a file for reading, only when it is a regular file: a FIFO in its place would hold up
+// the caller for ever and a device may never end. The descriptor, or -1 with why.
+int openRegularFile(const std::string& path, std::string& why);
+// Reads a whole file, only when it is a regular file; false, with why, otherwise.
 bool readRegularFile(const std::string& path, std::string& bytes, std::string& why);
 // Makes bytes the whole of the file at path; false, with why, when any part of it did not reach
 // the file (a full disk, a read-only place).

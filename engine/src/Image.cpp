@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "FileBytes.h"
+#include "PictureFile.h"
 
 namespace eng {
 
@@ -41,9 +42,7 @@ Image::Image(int width, int height, uint32_t argb)
 
 bool Image::load(const std::string& path) {
     *this = Image();
-    std::string bytes, why;
-    if (!readRegularFile(path, bytes, why)) return false;
-    SDL_Surface* loaded = IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+    SDL_Surface* loaded = loadPictureFile(path);
     if (!loaded) return false;
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(loaded);

@@ -11,6 +11,8 @@
 #include <map>
 #include <mutex>
 
+#include "eng/Image.h"
+
 namespace asset_test {
 
 namespace {
@@ -49,12 +51,31 @@ const assets::Manifest& manifest() {
     return m;
 }
 
+namespace {
+
+// Read as the game reads its pictures.
+assets::Canvas loadPicture(const std::string& path) {
+    eng::Image image;
+    if (!image.load(path)) return {};
+    assets::Canvas canvas(image.width(), image.height());
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const uint32_t p = image.pixel(x, y);
+            const assets::Color straight{(p >> 16 & 0xFF) / 255.0f, (p >> 8 & 0xFF) / 255.0f, (p & 0xFF) / 255.0f,
+                                         (p >> 24) / 255.0f};
+            canvas.blend(x, y, straight, 1);
+        }
+    return canvas;
+}
+
+}  // namespace
+
 const assets::Canvas& picture(const std::string& name) {
     static std::mutex mutex;
     static std::map<std::string, assets::Canvas> loaded;
     std::lock_guard<std::mutex> lock(mutex);
     auto it = loaded.find(name);
-    if (it == loaded.end()) it = loaded.emplace(name, assets::Canvas::loadPng(assetPath(name))).first;
+    if (it == loaded.end()) it = loaded.emplace(name, loadPicture(assetPath(name))).first;
     return it->second;
 }
 

@@ -12,9 +12,11 @@
 #include <thread>
 #include <vector>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <zlib.h>
 
 #include "eng/Application.h"
 #include "eng/Image.h"
@@ -73,6 +75,45 @@ TEST(RunOptions, BadOrMissingValuesAreOneLineErrors) {
     EXPECT_NE(parse({}).run.assetDir.find("/assets"), std::string::npos);
 }
 
+// Counts of frames and hands take every value an int holds, and what is refused is refused
+// with the range that is taken.
+TEST(RunOptions, CountsTakeTheWholeRangeTheyAreKeptIn) {
+    const struct {
+        const char* option;
+        const char* value;
+        int taken;  // -1: refused
+    } cases[] = {
+        {"--frames", "0", 0},
+        {"--frames", "1000000000", 1000000000},
+        {"--frames", "2147483647", 2147483647},
+        {"--frames", "2147483648", -1},
+        {"--frames", "99999999999999999999999", -1},
+        {"--frames", "-1", -1},
+        {"--frames", "+5", -1},
+        {"--frames", "1e3", -1},
+        {"--quick-game", "1", 1},
+        {"--quick-game", "1000000000", 1000000000},
+        {"--quick-game", "2147483647", 2147483647},
+        {"--quick-game", "0", -1},
+        {"--quick-game", "2147483648", -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.option) + " " + c.value);
+        const LaunchOptions o = parse({c.option, c.value});
+        const bool frames = std::string(c.option) == "--frames";
+        if (c.taken < 0) {
+            const char* range = frames ? "from 0 to 2147483647" : "from 1 to 2147483647";
+            EXPECT_NE(o.error.find(range), std::string::npos) << o.error;
+            continue;
+        }
+        EXPECT_EQ(o.error, "");
+        EXPECT_EQ(frames ? o.run.frames : o.quickGameHands, c.taken);
+    }
+    const std::string usage = LaunchOptions::usage("zandrelle");
+    for (const char* range : {"N from 0 to 2147483647", "N from 1 to 2147483647"})
+        EXPECT_NE(usage.find(range), std::string::npos) << range;
+}
+
 TEST(RunOptions, UsageNamesEverySwitch) {
     const std::string usage = LaunchOptions::usage("zandrelle");
     for (const char* option : {"--size", "--assets", "--settings", "--headless", "--frames", "--screenshot", "--help"})
@@ -120,14 +161,32 @@ protected:
         if (!std::filesystem::exists(exe)) GTEST_SKIP() << "no executable at " << exe;
     }
 
-    // Runs the game with the generated assets; its exit status.
-    int run(const std::string& prefix, const std::string& args) {
+    // The shell command that runs the game with the generated assets.
+    std::string command(const std::string& prefix, const std::string& args) const {
         // Under the sanitizers the leak check runs, past what system libraries keep to the end.
-        const std::string command = "cd '" + dir.path() + "' && env -u ZANDRELLE_HEADLESS SDL_AUDIODRIVER=dummy " +
-                                    "LSAN_OPTIONS=suppressions='" + TEST_SOURCE_DIR + "/scripts/lsan-system.supp':print_suppressions=0 " +
-                                    prefix + " '" + exe.string() + "' --assets '" + TEST_ASSET_DIR + "' --settings '" +
-                                    dir.file("settings.txt") + "' " + args + " > '" + dir.file("out.log") + "' 2>&1";
-        return std::system(command.c_str());
+        return "cd '" + dir.path() + "' && env -u ZANDRELLE_HEADLESS SDL_AUDIODRIVER=dummy " +
+               "LSAN_OPTIONS=suppressions='" + TEST_SOURCE_DIR + "/scripts/lsan-system.supp':print_suppressions=0 " +
+               prefix + " '" + exe.string() + "' --assets '" + TEST_ASSET_DIR + "' --settings '" +
+               dir.file("settings.txt") + "' " + args + " > '" + dir.file("out.log") + "' 2>&1";
+    }
+
+    // Runs the game; its exit status.
+    int run(const std::string& prefix, const std::string& args) { return std::system(command(prefix, args).c_str()); }
+
+    // Runs the game; its exit status (-1 when it did not exit), and the most memory it held.
+    int runMeasured(const std::string& prefix, const std::string& args, long& peakKilobytes) {
+        const std::string line = command(prefix, args);
+        const pid_t child = fork();
+        if (child == 0) {
+            ::execl("/bin/sh", "sh", "-c", line.c_str(), static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        int status = 0;
+        struct rusage usage{};
+        // The shell's figures take in the game it waited for.
+        if (child < 0 || ::wait4(child, &status, 0, &usage) != child) return -1;
+        peakKilobytes = usage.ru_maxrss;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
     // A run that must succeed; when it does not, what it printed says why.
@@ -217,7 +276,7 @@ TEST_F(DesktopRun, HelpAndBadSwitchesAnswerAtOnce) {
     EXPECT_NE(out.find("--size WxH"), std::string::npos) << out;
     EXPECT_NE(out.find("--settings FILE"), std::string::npos);
     EXPECT_TRUE(err.empty()) << err;
-    for (const char* bad : {"--size 0x0", "--size abc", "--bogus", "--frames"}) {
+    for (const char* bad : {"--size 0x0", "--size abc", "--bogus", "--frames", "--frames 2147483648", "--frames x"}) {
         SCOPED_TRACE(bad);
         EXPECT_EQ(runCaptured(bad, out, err), 2);
         EXPECT_TRUE(out.empty()) << out;
@@ -301,13 +360,18 @@ TEST_F(DesktopRun, AnAssetFolderThatIsNotTheGamesStopsTheStart) {
     }
 }
 
-// The game's own folder with single pictures missing, or something other than a file in their
-// place (a FIFO would block an open for ever): the start goes on with placeholders.
-TEST_F(DesktopRun, SinglePicturesMissingOrNotFilesGivePlaceholders) {
-    const std::string folder = dir.file("assets");
+// A folder of links to the game's own assets, whose single pictures can be taken out or replaced.
+std::string mirrorAssets(const std::string& folder) {
     std::filesystem::create_directories(folder);
     for (const auto& entry : std::filesystem::directory_iterator(TEST_ASSET_DIR))
         std::filesystem::create_symlink(entry.path(), folder + "/" + entry.path().filename().string());
+    return folder;
+}
+
+// The game's own folder with single pictures missing, or something other than a file in their
+// place (a FIFO would block an open for ever): the start goes on with placeholders.
+TEST_F(DesktopRun, SinglePicturesMissingOrNotFilesGivePlaceholders) {
+    const std::string folder = mirrorAssets(dir.file("assets"));
     std::filesystem::remove(folder + "/title_en.png");
     std::filesystem::remove(folder + "/start_bg-big.png");
     ASSERT_EQ(::mkfifo((folder + "/start_bg-big.png").c_str(), 0644), 0);
@@ -317,6 +381,101 @@ TEST_F(DesktopRun, SinglePicturesMissingOrNotFilesGivePlaceholders) {
     std::ifstream in(dir.file("out.log"));
     const std::string log((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_NE(log.find("start_bg-big.png"), std::string::npos) << log;
+}
+
+// A PNG made chunk by chunk, so that its header may give any size: 8-bit grey, holding the rows
+// given, deflated.
+std::string greyPNG(uint32_t width, uint32_t height, const std::string& deflatedRows) {
+    const auto bigEndian = [](std::string& to, uint32_t v) {
+        for (int shift = 24; shift >= 0; shift -= 8) to.push_back(char(v >> shift & 0xFF));
+    };
+    std::string png = "\x89PNG\r\n\x1a\n";
+    const auto chunk = [&](const std::string& type, const std::string& data) {
+        bigEndian(png, uint32_t(data.size()));
+        const std::string body = type + data;
+        png += body;
+        bigEndian(png, uint32_t(crc32(0, reinterpret_cast<const Bytef*>(body.data()), uInt(body.size()))));
+    };
+    std::string header;
+    bigEndian(header, width);
+    bigEndian(header, height);
+    header += std::string("\x08\x00\x00\x00\x00", 5);
+    chunk("IHDR", header);
+    chunk("IDAT", deflatedRows);
+    chunk("IEND", "");
+    return png;
+}
+
+// Rows of black, each with its filter byte, deflated as they are made: a few hundred kilobytes
+// even for a picture of gigabytes.
+std::string blackRows(uint32_t width, uint32_t rows) {
+    const std::string row(width + 1, '\0');
+    std::string out;
+    z_stream z{};
+    deflateInit(&z, Z_BEST_SPEED);
+    char buffer[1 << 16];
+    for (uint32_t y = 0; y <= rows; ++y) {
+        const bool last = y == rows;
+        z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(row.data()));
+        z.avail_in = last ? 0 : uInt(row.size());
+        do {
+            z.next_out = reinterpret_cast<Bytef*>(buffer);
+            z.avail_out = sizeof buffer;
+            deflate(&z, last ? Z_FINISH : Z_NO_FLUSH);
+            out.append(buffer, sizeof buffer - z.avail_out);
+        } while (z.avail_out == 0);
+    }
+    deflateEnd(&z);
+    return out;
+}
+
+// Pictures far larger than any of the game's, each where the start draws it: a header that
+// claims 65535x65535 over a few bytes, a real 20000x20000 picture of one colour, and a drawing of
+// another kind that would be 30000x30000. Each is refused before it is decoded and drawn as a
+// placeholder, the PNGs with one line naming the file and its size, and the run holds no more
+// memory than one with the pictures missing.
+TEST_F(DesktopRun, PicturesTooLargeToHoldArePlaceholders) {
+    const struct {
+        const char* file;
+        std::string bytes;
+        const char* said;  // the size in its line
+    } pictures[] = {
+        {"bg-big.png", greyPNG(65535, 65535, blackRows(65535, 1)), "65535x65535"},
+        {"lord.png", greyPNG(20000, 20000, blackRows(20000, 20000)), "20000x20000"},
+        {"left_cover.png", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"30000\" height=\"30000\">"
+                           "<rect width=\"30000\" height=\"30000\" fill=\"#204060\"/></svg>\n", nullptr},
+    };
+    const std::string missing = mirrorAssets(dir.file("missing")), large = mirrorAssets(dir.file("large"));
+    for (const auto& p : pictures) {
+        std::filesystem::remove(missing + "/" + p.file);
+        std::filesystem::remove(large + "/" + p.file);
+        std::ofstream(large + "/" + p.file, std::ios::binary) << p.bytes;
+    }
+    // Should a picture be decoded after all, the sanitizers end the run at 2 GB rather than let it
+    // take the machine's memory.
+    const std::string prefix =
+        "env -u DISPLAY ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}hard_rss_limit_mb=2048\" timeout 120";
+    long withoutThem = 0, withThem = 0;
+    ASSERT_EQ(runMeasured(prefix, "--headless --frames 3 --assets '" + missing + "'", withoutThem), 0);
+    ASSERT_EQ(runMeasured(prefix, "--headless --frames 3 --assets '" + large + "'", withThem), 0)
+        << "output:\n" << std::ifstream(dir.file("out.log")).rdbuf();
+    // The smallest of them would take 400 MB decoded.
+    EXPECT_LT(withThem, withoutThem + 64 * 1024) << "peak kB with the large pictures, " << withoutThem << " without";
+    const std::vector<std::string> said = lines(dir.file("out.log"));
+    for (const auto& p : pictures) {
+        SCOPED_TRACE(p.file);
+        const std::string path = large + "/" + p.file;
+        int sizeLines = 0, placeholders = 0;
+        for (const std::string& line : said) {
+            if (line.find("picture \"" + path + "\"") != std::string::npos) {
+                ++sizeLines;
+                EXPECT_TRUE(p.said && line.find(p.said) != std::string::npos) << line;
+            }
+            if (line.find("texture: cannot load \"" + std::string(p.file) + "\"") != std::string::npos) ++placeholders;
+        }
+        EXPECT_EQ(sizeLines, p.said ? 1 : 0);
+        EXPECT_EQ(placeholders, 1);
+    }
 }
 
 // Without --headless a window nobody can see is an error, said in one line, rather than a game

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <regex>
 #include <string>
 #include <vector>
@@ -280,6 +281,49 @@ TEST_F(SceneRender, SomethingOtherThanAFileGivesAPlaceholderAtOnce) {
         EXPECT_TRUE(sprite->getTexture()->isPlaceholder());
     }
     EXPECT_FALSE(fifo.heldAReader()) << "a picture's open waited for a writer";
+}
+
+// A picture's size is read from its header before anything is decoded: up to 8192 pixels on a
+// side it is drawn, past that it is a placeholder, with one line naming the file and its size.
+// A picture of another kind is not decoded at all, whatever the size its own header gives.
+TEST_F(SceneRender, PicturesPastTheSizeBoundAreRefusedByTheirHeader) {
+    std::ofstream(assets.file("drawing.png")) << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"4\" height=\"4\">"
+                                                 "<rect width=\"4\" height=\"4\" fill=\"#00ff00\"/></svg>\n";
+    const struct {
+        const char* file;
+        int width, height;  // of the PNG written
+        bool drawn;
+        const char* said;  // in the one line for a picture too large
+    } cases[] = {
+        {"widest.png", 8192, 1, true, nullptr},    {"tallest.png", 1, 8192, true, nullptr},
+        {"too_wide.png", 8193, 1, false, "8193x1"}, {"too_tall.png", 1, 8193, false, "1x8193"},
+        {"drawing.png", 0, 0, false, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::string path = assets.file(c.file);
+        if (c.width > 0) {
+            ASSERT_TRUE(testpics::writeSolid(path, c.width, c.height, 0xFF00FF00));
+        }
+        const auto linesOnItsSize = [&] {
+            int lines = 0;
+            for (const std::string& line : logJournal())
+                if (line.find("picture \"" + path + "\"") != std::string::npos) {
+                    ++lines;
+                    EXPECT_TRUE(c.said && line.find(c.said) != std::string::npos) << line;
+                }
+            return lines;
+        };
+        clearLogJournal();
+        Sprite* sprite = Sprite::create(c.file);
+        ASSERT_NE(sprite, nullptr);
+        EXPECT_EQ(sprite->getTexture()->isPlaceholder(), !c.drawn);
+        EXPECT_EQ(linesOnItsSize(), c.said ? 1 : 0);
+        clearLogJournal();
+        Image image;
+        EXPECT_EQ(image.load(path), c.drawn);
+        EXPECT_EQ(linesOnItsSize(), c.said ? 1 : 0);
+    }
 }
 
 TEST_F(SceneRender, SetTextureKeepsTheTextureRectangle) {

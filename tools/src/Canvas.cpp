@@ -243,26 +243,4 @@ bool Canvas::savePng(const std::string& path) const {
     return ok;
 }
 
-Canvas Canvas::loadPng(const std::string& path) {
-    SDL_Surface* loaded = IMG_Load(path.c_str());
-    if (!loaded) return {};
-    SDL_Surface* surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (!surface) return {};
-    Canvas out(surface->w, surface->h);
-    for (int y = 0; y < surface->h; ++y) {
-        const auto* row = static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch;
-        for (int x = 0; x < surface->w; ++x) {
-            float a = row[x * 4 + 3] / 255.0f;
-            float* p = out.at(x, y);
-            p[0] = row[x * 4 + 0] / 255.0f * a;
-            p[1] = row[x * 4 + 1] / 255.0f * a;
-            p[2] = row[x * 4 + 2] / 255.0f * a;
-            p[3] = a;
-        }
-    }
-    SDL_FreeSurface(surface);
-    return out;
-}
-
 }  // namespace assets

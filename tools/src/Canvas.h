@@ -66,7 +66,6 @@ public:
     Canvas cropped(int x, int y, int width, int height) const;
 
     bool savePng(const std::string& path) const;
-    static Canvas loadPng(const std::string& path);
 
 private:
     int width_ = 0, height_ = 0;

@@ -2,7 +2,7 @@
 
 #include <SDL_image.h>
 
-#include "FileBytes.h"
+#include "PictureFile.h"
 #include "eng/Director.h"
 #include "eng/Image.h"
 #include "eng/Log.h"
@@ -36,9 +36,7 @@ void SdlRenderBackend::detachRenderer() { canvas_.reset(); }
 
 Texture* SdlRenderBackend::loadTexture(const std::string& fullPath) {
     if (!canvas_) return nullptr;
-    std::string bytes, why;
-    if (!readRegularFile(fullPath, bytes, why)) return nullptr;
-    SDL_Surface* surface = IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+    SDL_Surface* surface = loadPictureFile(fullPath);
     if (!surface) return nullptr;
     Texture* texture = canvas_->makeTexture(surface, fullPath, false);
     SDL_FreeSurface(surface);

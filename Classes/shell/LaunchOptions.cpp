@@ -104,7 +104,7 @@ std::string LaunchOptions::usage(const std::string& program) {
            "  --screenshot FILE  write the last frame to FILE as a PNG\n"
            "  --test-scene       open the fan-evaluation test scene over the game\n"
            "  --quick-game N     play N quick test hands: computer seats only, no animation,\n"
-           "                     on a temporary settings file unless --settings is given;\n"
+           "                     on settings kept in memory unless --settings is given;\n"
            "                     prints \"hands: N won: W drawn: D\" and exits\n"
            "  --help             show this help and exit\n";
 }

@@ -30,7 +30,7 @@ int handsPlayed(const ZandrelleDesk* desk) {
 
 void BM_FastHands(benchmark::State& state) {
     HeadlessTable table{{2208, 1242}, TEST_ASSET_DIR};
-    eng::Settings::get().keepInMemory();  // as the quick test game keeps its scratch file
+    eng::Settings::get().keepInMemory();  // as the quick test game keeps its store
     table.app.gameKind = 4;
     eng::seedRandom(1);
     table.desk->gameTestBegin();

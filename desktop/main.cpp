@@ -1,7 +1,5 @@
-#include <stdlib.h>
-
+#include <cerrno>
 #include <cstdio>
-#include <filesystem>
 
 #include "testing/QuickTestGame.h"
 #include "testing/TestScene.h"
@@ -14,13 +12,10 @@ namespace {
 // launch, so that the main scene and its table exist.
 class DesktopGame : public GameApp {
 public:
-    DesktopGame(const LaunchOptions& options, bool scratchSettings)
-        : options_(options), scratchSettings_(scratchSettings) {}
+    explicit DesktopGame(const LaunchOptions& options) : options_(options) {}
     ~DesktopGame() override { eng::safeRelease(quickGame_); }
 
     bool applicationDidFinishLaunching() override {
-        // Thrown away at the end: no save of it needs to reach the disk.
-        if (scratchSettings_) eng::Settings::get().keepInMemory();
         if (!GameApp::applicationDidFinishLaunching()) return false;
         if (options_.testScene) {
             // Pushed over the main scene: the pattern evaluation reads the table.
@@ -45,7 +40,6 @@ public:
 
 private:
     LaunchOptions options_;
-    bool scratchSettings_;
     QuickTestGame* quickGame_ = nullptr;
 };
 
@@ -67,27 +61,18 @@ int main(int argc, char** argv) {
         return 2;
     }
     // The quick test game moves every seat's coins and counts every hand: never on the player's own
-    // settings unless asked for.
-    std::string scratch;
+    // settings unless asked for. Without --settings its store lives in memory only, so no file or
+    // lock is made that a killed run could leave behind.
     std::string& settingsPath = options.run.settingsPath;
-    if (options.quickGameHands > 0 && settingsPath.empty()) {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zandrelle-quick-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) {
-            std::fprintf(stderr, "zandrelle: cannot make a temporary directory for the quick game's settings\n");
-            return 1;
+    if (settingsPath.empty() && options.quickGameHands == 0) {
+        settingsPath = LaunchOptions::defaultSettingsPath();
+        // Saved into the folder the game was started from, the coins would change with it.
+        if (settingsPath.empty()) {
+            eng::log("settings: no home folder to keep them in (HOME is unset or empty, and the password database "
+                     "names none); nothing will be saved");
+            eng::Settings::get().keepInMemory(ENOENT);
         }
-        scratch = pattern;
-        settingsPath = scratch + "/settings.txt";
     }
-    if (settingsPath.empty()) settingsPath = LaunchOptions::defaultSettingsPath();
-    int code = 0;
-    {
-        DesktopGame app(options, !scratch.empty());
-        code = app.run(options.run);
-    }
-    if (!scratch.empty()) {
-        std::error_code ignored;
-        std::filesystem::remove_all(scratch, ignored);
-    }
-    return code;
+    DesktopGame app(options);
+    return app.run(options.run);
 }

@@ -111,7 +111,7 @@ std::string LaunchOptions::usage(const std::string& program) {
            "  --test-scene       open the fan-evaluation test scene over the game\n"
            "  --quick-game N     play N quick test hands, N " + countRange(1) +
            ": computer\n"
-           "                     seats only, no animation, on a temporary settings file unless\n"
+           "                     seats only, no animation, on settings kept in memory unless\n"
            "                     --settings is given; prints \"hands: N won: W drawn: D\" and exits\n"
            "  --help             show this help and exit\n";
 }

@@ -16,8 +16,9 @@ struct LaunchOptions {
     static LaunchOptions fromCommandLine(int argc, char** argv);
     // The switches, one a line, for --help.
     static std::string usage(const std::string& program);
-    // The player's settings file: $ZANDRELLE_SETTINGS, else $XDG_DATA_HOME/zandrelle/settings.txt,
-    // else ~/.local/share/zandrelle/settings.txt.
+    // The player's settings file: $ZANDRELLE_SETTINGS, else $XDG_DATA_HOME/zandrelle/settings.txt
+    // (an absolute one), else ~/.local/share/zandrelle/settings.txt; empty when there is no home
+    // (HOME unset or empty and none in the password database).
     static std::string defaultSettingsPath();
     // Why the asset folder cannot be the game's (missing, not a folder, none of the start
     // menu's pictures in it), in one line; empty when it can. A single missing picture is

@@ -63,6 +63,8 @@ std::string SaveWarning::text(int error, int language) {
     case EROFS:
     case EACCES:
     case EPERM: why = zh ? "存档文件夹只读" : "the save folder is read-only"; break;
+    case ENOENT: why = zh ? "没有存档文件夹" : "there is no folder to save in"; break;
+    case ENOLCK: why = zh ? "存档文件无法锁定" : "the save file cannot be locked"; break;
     default: why = zh ? "无法写入磁盘" : "the disk cannot be written"; break;
     }
     return (zh ? "金币无法保存：" : "Coins cannot be saved: ") + why;

@@ -754,8 +754,6 @@ void ZandrelleDesk::huSparrow(Player* winnerPlayer, Sparrow* tile) {
     const int w = winner->seat;
     currentSeat = w;
     const int S = startFan, F = winner->totalFan + winner->huaCount, B = baseScore;
-    // The four balances change together: one save to the disk for all of them.
-    eng::Settings::Batch payments;
 
     if (ziMo) {
         if (!fastMode) seatTips[size_t(w)]->playZimoAnimate();
@@ -786,7 +784,10 @@ void ZandrelleDesk::huSparrow(Player* winnerPlayer, Sparrow* tile) {
 }
 
 // The winner is paid first, then every other seat in seat order (also a seat paying nothing).
+// The four balances change together: one save to the disk for all of them, made here, before the
+// hand ends (in the quick test game it ends at once).
 void ZandrelleDesk::pay(const std::array<int, 4>& amounts, int winner) {
+    eng::Settings::Batch payments;
     addEarnInfo(winner, amounts[size_t(winner)]);
     for (int seat = 0; seat < 4; ++seat)
         if (seat != winner) addEarnInfo(seat, amounts[size_t(seat)]);
@@ -821,8 +822,6 @@ void ZandrelleDesk::gameOver() {
 
     const float s = uiScale;
     if (fastMode) {
-        eng::log("流局：%d，总局：%d，非流局率为%.2f", logLiuJuCount, logHandCount,
-                 double(float(logHandCount - logLiuJuCount) / float(logHandCount) * 100.0f));
         runAction(eng::act::sequence({eng::act::delay(0.01f), eng::act::call([this] { btnAgainClicked(nullptr); })}))
             ->setTag(kTurnStepTag);
     } else if (liuJu) {
@@ -847,6 +846,10 @@ void ZandrelleDesk::gameOver() {
     playSound(handEarns[0] < 1 ? "ogg/lost.ogg" : "ogg/win.ogg");
     eng::Settings& settings = eng::Settings::get();
     settings.setIntegerForKey("game_count", StoredSum::add(settings.getIntegerForKey("game_count", 0), 1, "局数"));
+    // Once the hand's coins and count are saved: a hand in the log is a hand on the disk.
+    if (fastMode)
+        eng::log("流局：%d，总局：%d，非流局率为%.2f", logLiuJuCount, logHandCount,
+                 double(float(logHandCount - logLiuJuCount) / float(logHandCount) * 100.0f));
     RecordGame();
     if (!host || !host->shopMode()) {
         showInterstitialCallback(nullptr);

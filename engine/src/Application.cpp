@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 
@@ -108,8 +109,41 @@ bool pumpEvents(Application& app, SdlBackend& window, MouseTouch& mouse, bool& b
     return true;
 }
 
-// Frames at the director's animation interval until the window closes or `frames` have run.
-void runWindowFrames(Application& app, SdlBackend& window, int frames) {
+// A run told to stop (SIGTERM, as at a shutdown, SIGINT, or SIGHUP from a closed terminal) ends
+// after its current frame and closes like one that ran out of frames or whose window was closed.
+// A write to a closed pipe or past the file-size limit fails as a write (a save then takes its
+// failed path) instead of ending the game. Other signals keep their default.
+volatile sig_atomic_t g_stopSignal = 0;
+
+class RunSignals {
+public:
+    RunSignals() {
+        g_stopSignal = 0;
+        struct sigaction stop{};
+        stop.sa_handler = [](int) { g_stopSignal = 1; };
+        sigemptyset(&stop.sa_mask);
+        struct sigaction ignore{};
+        ignore.sa_handler = SIG_IGN;
+        sigemptyset(&ignore.sa_mask);
+        for (size_t i = 0; i < kSignals.size(); ++i)
+            sigaction(kSignals[i], i < kStopSignals ? &stop : &ignore, &saved_[i]);
+    }
+    ~RunSignals() {
+        for (size_t i = 0; i < kSignals.size(); ++i) sigaction(kSignals[i], &saved_[i], nullptr);
+    }
+    RunSignals(const RunSignals&) = delete;
+    RunSignals& operator=(const RunSignals&) = delete;
+    bool stopReceived() const { return g_stopSignal != 0; }
+
+private:
+    static constexpr size_t kStopSignals = 3;
+    static constexpr std::array<int, 5> kSignals{SIGTERM, SIGINT, SIGHUP, SIGPIPE, SIGXFSZ};
+    std::array<struct sigaction, kSignals.size()> saved_{};
+};
+
+// Frames at the director's animation interval until the window closes, `frames` have run or a
+// signal says to stop.
+void runWindowFrames(Application& app, SdlBackend& window, int frames, const RunSignals& signals) {
     MouseTouch mouse(window.window());
     bool backgrounded = false;
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
@@ -118,7 +152,9 @@ void runWindowFrames(Application& app, SdlBackend& window, int frames) {
     double last = now() - director.getAnimationInterval();
     double deadline = now();
     for (int done = 0; frames == 0 || done < frames;) {
-        if (app.isQuitting() || !pumpEvents(app, window, mouse, backgrounded) || SdlBackend::windowDestroyed()) return;
+        if (app.isQuitting() || signals.stopReceived() || !pumpEvents(app, window, mouse, backgrounded) ||
+            SdlBackend::windowDestroyed())
+            return;
         if (!director.isAnimating()) {
             SDL_WaitEventTimeout(nullptr, 100);
             last = deadline = now();
@@ -135,33 +171,6 @@ void runWindowFrames(Application& app, SdlBackend& window, int frames) {
         else if (wait < -director.getAnimationInterval()) deadline = now();
     }
 }
-
-// A headless run told to stop (SIGTERM, as at a shutdown, or SIGINT) ends after its current
-// frame and closes like one that ran out of frames; the window's run gets the same signals from
-// SDL as a quit event.
-volatile sig_atomic_t g_stopSignal = 0;
-
-class StopSignals {
-public:
-    StopSignals() {
-        g_stopSignal = 0;
-        struct sigaction action{};
-        action.sa_handler = [](int) { g_stopSignal = 1; };
-        sigemptyset(&action.sa_mask);
-        sigaction(SIGTERM, &action, &term_);
-        sigaction(SIGINT, &action, &interrupt_);
-    }
-    ~StopSignals() {
-        sigaction(SIGTERM, &term_, nullptr);
-        sigaction(SIGINT, &interrupt_, nullptr);
-    }
-    StopSignals(const StopSignals&) = delete;
-    StopSignals& operator=(const StopSignals&) = delete;
-    bool received() const { return g_stopSignal != 0; }
-
-private:
-    struct sigaction term_{}, interrupt_{};
-};
 
 void shutDown() {
     Director::get().reset();
@@ -193,6 +202,8 @@ void setViewAttributes(const ViewAttributes& attributes) { g_viewAttributes = at
 
 int Application::run(const RunOptions& options) {
     markMainThread();
+    // Before the window's library starts, which then leaves the stop signals to this run.
+    const RunSignals signals;
     // A window nobody can see would play on unseen, at a core's worth of work, until killed.
     if (!options.headless) {
         const std::string why = SdlBackend::displayProblem();
@@ -234,11 +245,11 @@ int Application::run(const RunOptions& options) {
         if (!director.getView()) director.setView(View::create(""));
         if (window) {
             window->show();
-            runWindowFrames(*this, *window, options.frames);
+            runWindowFrames(*this, *window, options.frames, signals);
         } else {
             // Headless runs have no clock of their own: fixed steps, as fast as they go.
-            const StopSignals stop;
-            for (int i = 0; (options.frames == 0 || i < options.frames) && !quitRequested_ && !stop.received(); ++i)
+            for (int i = 0; (options.frames == 0 || i < options.frames) && !quitRequested_ && !signals.stopReceived();
+                 ++i)
                 director.mainLoop(static_cast<float>(director.getAnimationInterval()));
         }
         if (!options.screenshotPath.empty() &&

@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -13,6 +14,7 @@
 #include <cstring>
 #include <ctime>
 #include <sstream>
+#include <vector>
 
 #include "FileBytes.h"
 #include "eng/Log.h"
@@ -138,6 +140,29 @@ int createTemporary(const std::string& file, std::string& temp) {
     return -1;
 }
 
+// The lock file beside the settings, open; -1 (errno saying why) when there is none to lock. One
+// another user made (a run as root) may not be writable, but a lock holds on a file opened for
+// reading as well.
+int openLockFile(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOCTTY | O_CLOEXEC, 0644);
+    if (fd >= 0 || errno != EACCES) return fd;
+    const int readOnly = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (readOnly < 0 && errno == ENOENT) errno = EACCES;  // none there, and the folder may not be written
+    return readOnly;
+}
+
+// The account's home folder: $HOME, else the password database's; empty when neither names one.
+std::string homeFolder() {
+    if (const char* home = std::getenv("HOME"); home && *home) return home;
+    std::vector<char> buffer(1024);
+    passwd entry{};
+    passwd* found = nullptr;
+    int error = 0;
+    while ((error = ::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found)) == ERANGE)
+        buffer.resize(buffer.size() * 2);
+    return error == 0 && found && found->pw_dir ? found->pw_dir : "";
+}
+
 // What a save killed half-way left behind; only the owner of the lock may clear it.
 void removeTemporaries(const std::string& file) {
     const std::string prefix = nameOf(file) + ".tmp";
@@ -156,10 +181,18 @@ Settings& Settings::get() {
 }
 
 std::string Settings::userDataPath(const std::string& folder, const std::string& file) {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/" + folder + "/" + file;
-    if (const char* home = std::getenv("HOME"); home && *home)
-        return std::string(home) + "/.local/share/" + folder + "/" + file;
-    return file;
+    // A relative path is not taken, as the base-directory rules say: the file would follow the
+    // folder the program was started from.
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && xdg[0] == '/')
+        return std::string(xdg) + "/" + folder + "/" + file;
+    const std::string home = homeFolder();
+    return home.empty() ? "" : home + "/.local/share/" + folder + "/" + file;
+}
+
+void Settings::keepInMemory(int why) {
+    opened_ = true;
+    writeBlocked_ = true;
+    saveError_ = why;
 }
 
 void Settings::open(const std::string& path) {
@@ -189,9 +222,12 @@ void Settings::lock() {
     if (lockPath != lockPath_) {
         unlock();
         makeDirectories(parentOf(file_));
-        lockFd_ = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_NOCTTY | O_CLOEXEC, 0644);
+        lockFd_ = openLockFile(lockPath);
         if (lockFd_ < 0) {
-            log("settings: cannot make the lock file %s (%s)", lockPath.c_str(), std::strerror(errno));
+            // One that cannot even be made says the folder cannot be written; one that is there
+            // but cannot be opened is a lock not to be had.
+            const int error = errno;
+            refuseSaves(exists(lockPath) ? ENOLCK : error, "cannot open the lock file " + lockPath, error);
             return;
         }
         lockPath_ = lockPath;
@@ -206,9 +242,18 @@ void Settings::lock() {
         log("settings: %s is in use by another copy of the game that is already running; nothing will be saved",
             path_.c_str());
     } else {
-        log("settings: cannot lock %s (%s)", lockPath.c_str(), std::strerror(errno));
+        refuseSaves(ENOLCK, "cannot lock " + lockPath, errno);
     }
     unlock();
+}
+
+// Unlocked, a second copy could save over this one's coins: nothing is saved, and the game
+// shows why from the start.
+void Settings::refuseSaves(int why, const std::string& what, int cause) {
+    writeBlocked_ = true;
+    saveError_ = why;
+    log("settings: %s (%s); nothing will be saved, so that no two copies of the game save over each other",
+        what.c_str(), std::strerror(cause));
 }
 
 void Settings::unlock() {

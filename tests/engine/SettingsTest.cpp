@@ -1,3 +1,4 @@
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/mman.h>
@@ -126,24 +127,30 @@ TEST_F(EngineSettingsTest, ABatchSavesItsWritesTogetherWhenItCloses) {
     EXPECT_TRUE(temporaries(dir).empty());
 }
 
-// The quick test game's scratch store: values read back, the file is never touched, and the next
-// file opened is saved as ever.
+// A store kept in memory, thrown away (a benchmark's) or with no place for its file (no home
+// folder): values read back, the file is never touched, the reason is reported until the next
+// file is opened, and that one is saved as ever.
 TEST_F(EngineSettingsTest, AStoreKeptInMemoryWritesNothingUntilTheNextOpen) {
-    Settings& s = Settings::get();
-    s.open(path);
-    s.setIntegerForKey("score_0", 1);
-    const std::string before = readFile();
-    s.keepInMemory();
-    s.setIntegerForKey("score_0", 2);
-    s.setBoolForKey("is_man", true);
-    EXPECT_EQ(s.getIntegerForKey("score_0", 0), 2);
-    EXPECT_EQ(readFile(), before);
-    EXPECT_TRUE(temporaries(dir).empty());
-    s.open(path);
-    EXPECT_EQ(s.getIntegerForKey("score_0", 0), 1);
-    s.setIntegerForKey("score_0", 3);
-    s.open(path);
-    EXPECT_EQ(s.getIntegerForKey("score_0", 0), 3);
+    for (const int why : {0, ENOENT}) {
+        SCOPED_TRACE(why);
+        Settings& s = Settings::get();
+        s.open(path);
+        s.setIntegerForKey("score_0", 1);
+        const std::string before = readFile();
+        s.keepInMemory(why);
+        s.setIntegerForKey("score_0", 2);
+        s.setBoolForKey("is_man", true);
+        EXPECT_EQ(s.getIntegerForKey("score_0", 0), 2);
+        EXPECT_EQ(s.saveError(), why);
+        EXPECT_EQ(readFile(), before);
+        EXPECT_TRUE(temporaries(dir).empty());
+        s.open(path);
+        EXPECT_EQ(s.getIntegerForKey("score_0", 0), 1);
+        EXPECT_EQ(s.saveError(), 0);
+        s.setIntegerForKey("score_0", 3);
+        s.open(path);
+        EXPECT_EQ(s.getIntegerForKey("score_0", 0), 3);
+    }
 }
 
 TEST_F(EngineSettingsTest, AMissingFileGivesTheDefaultsAndOneLogLine) {
@@ -493,6 +500,90 @@ TEST_F(EngineSettingsTest, ASecondCopyReadsTheFileButSavesNothing) {
     s.setIntegerForKey("score_0", 5);
     s.open(path);
     EXPECT_EQ(s.getIntegerForKey("score_0", 10000), 5);
+}
+
+// A lock file another user left beside the settings (as a run as root does) cannot be written.
+// Two copies of the game run one after the other as an ordinary user against it: where the lock
+// file can be read the lock is taken on it, so the second copy saves nothing; where it cannot be
+// opened at all, neither copy saves, and both say why.
+TEST_F(EngineSettingsTest, ALockFileOfAnotherUserNeverLetsTwoCopiesSaveOneFile) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can leave a lock file that an ordinary user cannot write";
+    constexpr uid_t kUser = 65534;
+    struct Copy {
+        bool inUseElsewhere = false;
+        int saveError = -1;
+        char line[512] = {};
+    };
+    struct Shared {
+        std::atomic<int> opened{0};
+        std::atomic<bool> done{false};
+        Copy copy[2];
+    };
+    const fs::perms readable = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                               fs::perms::others_read;
+    const struct {
+        const char* name;
+        fs::perms lockMode;
+        Copy first, second;  // what each copy finds: in use elsewhere, its save error, a part of its line
+        int saved;           // score_0 on the disk after both
+    } cases[] = {
+        {"readable", readable, {false, 0, "no settings line"}, {true, 0, "already running"}, 1},
+        {"private", fs::perms::owner_read | fs::perms::owner_write, {false, ENOLCK, ".lock (Permission denied)"},
+         {false, ENOLCK, ".lock (Permission denied)"}, 777},
+    };
+    const std::string stored = "# zandrelle settings\nscore_0 = int:777\nend\n";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        fs::permissions(dir, fs::perms::all);
+        writeFile(stored);
+        std::ofstream(path + ".lock").close();
+        fs::permissions(path + ".lock", c.lockMode);
+        Shared* sh = shared<Shared>();
+        ASSERT_NE(sh, nullptr);
+        const auto start = [&](int slot) {
+            const pid_t pid = ::fork();
+            if (pid != 0) return pid;
+            if (::setgroups(0, nullptr) != 0 || ::setgid(kUser) != 0 || ::setuid(kUser) != 0) ::_exit(3);
+            clearLogJournal();
+            Settings& s = Settings::get();
+            s.open(path);
+            s.setIntegerForKey("score_0", slot + 1);
+            Copy& copy = sh->copy[slot];
+            copy.inUseElsewhere = s.inUseElsewhere();
+            copy.saveError = s.saveError();
+            std::snprintf(copy.line, sizeof copy.line, "%s", onlySettingsLine().c_str());
+            sh->opened.fetch_add(1);
+            while (!sh->done.load()) ::usleep(200);  // runs on, holding what it holds, until both have started
+            ::_exit(0);
+        };
+        const auto waitFor = [&](int opened) {
+            for (int i = 0; i < 20000 && sh->opened.load() < opened; ++i) ::usleep(500);
+        };
+        const pid_t first = start(0);
+        waitFor(1);
+        const pid_t second = start(1);
+        waitFor(2);
+        sh->done.store(true);
+        for (const pid_t pid : {first, second}) {
+            int status = -1;
+            ::waitpid(pid, &status, 0);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a copy could not run as user " << kUser;
+        }
+        for (int slot = 0; slot < 2; ++slot) {
+            SCOPED_TRACE(slot == 0 ? "first copy" : "second copy");
+            const Copy& want = slot == 0 ? c.first : c.second;
+            const Copy& got = sh->copy[slot];
+            EXPECT_EQ(got.inUseElsewhere, want.inUseElsewhere);
+            EXPECT_EQ(got.saveError, want.saveError);
+            EXPECT_NE(std::string(got.line).find(want.line), std::string::npos) << got.line;
+        }
+        // Read as text: a store opened here would hand its lock to the next case's copies.
+        EXPECT_NE(readFile().find("score_0 = int:" + std::to_string(c.saved) + "\n"), std::string::npos) << readFile();
+        EXPECT_TRUE(temporaries(dir).empty());
+        unshare(sh);
+    }
 }
 
 // Two copies of the game start over and over, and the one that holds the file is killed at

@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include <pwd.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -120,32 +121,76 @@ TEST(RunOptions, UsageNamesEverySwitch) {
         EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 
-TEST(RunOptions, DefaultSettingsPathFollowsTheEnvironment) {
-    const char* savedS = std::getenv("ZANDRELLE_SETTINGS");
-    const char* savedX = std::getenv("XDG_DATA_HOME");
-    const char* savedH = std::getenv("HOME");
-    const std::string keepS = savedS ? savedS : "", keepX = savedX ? savedX : "", keepH = savedH ? savedH : "";
-    ::unsetenv("ZANDRELLE_SETTINGS");
-    ::setenv("XDG_DATA_HOME", "/x/data", 1);
-    EXPECT_EQ(LaunchOptions::defaultSettingsPath(), "/x/data/zandrelle/settings.txt");
-    ::unsetenv("XDG_DATA_HOME");
-    ::setenv("HOME", "/home/p", 1);
-    EXPECT_EQ(LaunchOptions::defaultSettingsPath(), "/home/p/.local/share/zandrelle/settings.txt");
-    ::setenv("ZANDRELLE_SETTINGS", "/tmp/s.txt", 1);
-    EXPECT_EQ(LaunchOptions::defaultSettingsPath(), "/tmp/s.txt");
-    auto restore = [](const char* name, const char* saved, const std::string& value) {
-        if (saved)
-            ::setenv(name, value.c_str(), 1);
-        else
-            ::unsetenv(name);
+// The variables, restored as they were when the object goes.
+class SavedEnvironment {
+public:
+    explicit SavedEnvironment(std::vector<std::string> names) {
+        for (std::string& name : names) {
+            const char* value = std::getenv(name.c_str());
+            saved_.push_back({std::move(name), value != nullptr, value ? value : ""});
+        }
+    }
+    ~SavedEnvironment() {
+        for (const Saved& v : saved_)
+            if (v.set) ::setenv(v.name.c_str(), v.value.c_str(), 1);
+            else ::unsetenv(v.name.c_str());
+    }
+    SavedEnvironment(const SavedEnvironment&) = delete;
+    SavedEnvironment& operator=(const SavedEnvironment&) = delete;
+
+private:
+    struct Saved {
+        std::string name;
+        bool set;
+        std::string value;
     };
-    restore("ZANDRELLE_SETTINGS", savedS, keepS);
-    restore("XDG_DATA_HOME", savedX, keepX);
-    restore("HOME", savedH, keepH);
+    std::vector<Saved> saved_;
+};
+
+// Never the folder the game was started from: a relative XDG_DATA_HOME is not taken, as the
+// base-directory rules say, and without HOME the account's home comes from the password database.
+TEST(RunOptions, DefaultSettingsPathFollowsTheEnvironment) {
+    const SavedEnvironment saved({"ZANDRELLE_SETTINGS", "XDG_DATA_HOME", "HOME"});
+    const passwd* account = ::getpwuid(::getuid());
+    ASSERT_NE(account, nullptr) << "no password entry for uid " << ::getuid();
+    const std::string home = std::string(account->pw_dir) + "/.local/share/zandrelle/settings.txt";
+    const char* const kUnset = nullptr;
+    const struct {
+        const char* settings;
+        const char* xdg;
+        const char* home;
+        std::string path;
+    } cases[] = {
+        {kUnset, "/x/data", "/home/p", "/x/data/zandrelle/settings.txt"},
+        {kUnset, kUnset, "/home/p", "/home/p/.local/share/zandrelle/settings.txt"},
+        {kUnset, "", "/home/p", "/home/p/.local/share/zandrelle/settings.txt"},
+        {kUnset, "data", "/home/p", "/home/p/.local/share/zandrelle/settings.txt"},
+        {kUnset, "./data", kUnset, home},
+        {kUnset, kUnset, kUnset, home},
+        {kUnset, kUnset, "", home},
+        {"/tmp/s.txt", "/x/data", "/home/p", "/tmp/s.txt"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("ZANDRELLE_SETTINGS=") + (c.settings ? c.settings : "(unset)") +
+                     " XDG_DATA_HOME=" + (c.xdg ? c.xdg : "(unset)") + " HOME=" + (c.home ? c.home : "(unset)"));
+        for (const auto& [name, value] : {std::pair{"ZANDRELLE_SETTINGS", c.settings}, std::pair{"XDG_DATA_HOME", c.xdg},
+                                          std::pair{"HOME", c.home}})
+            if (value) ::setenv(name, value, 1);
+            else ::unsetenv(name);
+        EXPECT_EQ(LaunchOptions::defaultSettingsPath(), c.path);
+    }
 }
 
 bool onPath(const char* program) {
     return std::system((std::string("command -v ") + program + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+// The run's output, every line.
+std::vector<std::string> lines(const std::string& path) {
+    std::ifstream in(path);
+    std::vector<std::string> out;
+    for (std::string line; std::getline(in, line);) out.push_back(line);
+    return out;
 }
 
 // xvfb-run -a races when two tests start servers at once, so each process takes its own number,
@@ -161,21 +206,30 @@ protected:
         if (!std::filesystem::exists(exe)) GTEST_SKIP() << "no executable at " << exe;
     }
 
-    // The shell command that runs the game with the generated assets.
+    // The shell command that runs the game with the generated assets, in the test's folder.
     std::string command(const std::string& prefix, const std::string& args) const {
         // Under the sanitizers the leak check runs, past what system libraries keep to the end.
         return "cd '" + dir.path() + "' && env -u ZANDRELLE_HEADLESS SDL_AUDIODRIVER=dummy " +
                "LSAN_OPTIONS=suppressions='" + TEST_SOURCE_DIR + "/scripts/lsan-system.supp':print_suppressions=0 " +
-               prefix + " '" + exe.string() + "' --assets '" + TEST_ASSET_DIR + "' --settings '" +
-               dir.file("settings.txt") + "' " + args + " > '" + dir.file("out.log") + "' 2>&1";
+               prefix + " '" + exe.string() + "' --assets '" + TEST_ASSET_DIR + "' " + args;
     }
 
-    // Runs the game; its exit status.
-    int run(const std::string& prefix, const std::string& args) { return std::system(command(prefix, args).c_str()); }
+    // The command that runs the game on the settings file in the test's folder, its output to
+    // the log.
+    std::string onSettings(const std::string& prefix, const std::string& args) const {
+        return command(prefix, "--settings '" + dir.file("settings.txt") + "' " + args) + " > '" +
+               dir.file("out.log") + "' 2>&1";
+    }
 
-    // Runs the game; its exit status (-1 when it did not exit), and the most memory it held.
+    // Runs the game on the settings file in the test's folder; its exit status.
+    int run(const std::string& prefix, const std::string& args) {
+        return std::system(onSettings(prefix, args).c_str());
+    }
+
+    // Runs the game as run() does; its exit status (-1 when it did not exit), and the most memory
+    // it held.
     int runMeasured(const std::string& prefix, const std::string& args, long& peakKilobytes) {
-        const std::string line = command(prefix, args);
+        const std::string line = onSettings(prefix, args);
         const pid_t child = fork();
         if (child == 0) {
             ::execl("/bin/sh", "sh", "-c", line.c_str(), static_cast<char*>(nullptr));
@@ -303,6 +357,66 @@ TEST_F(DesktopRun, ASecondCopyDoesNotStartWhileTheGameRuns) {
     EXPECT_EQ(std::string((std::istreambuf_iterator<char>(after)), std::istreambuf_iterator<char>()), stored);
 }
 
+// A file-size limit (ulimit -f) fails a save as a full disk does, instead of ending the game: the
+// stored file stays as it was, one line says so, and no temporary file is left beside it.
+TEST_F(DesktopRun, AFileSizeLimitFailsTheSaveInsteadOfEndingTheGame) {
+    if (!onPath("prlimit")) FAIL() << "prlimit is not installed";
+    const std::string settings = dir.file("settings.txt");
+    const std::string stored = "# zandrelle settings\nscore_0 = int:777\nend\n";
+    std::ofstream(settings) << stored;
+    // The log goes through a pipe, which the limit does not stop; the status through the shell.
+    const std::string status = dir.file("status");
+    ASSERT_EQ(std::system(("{ " + command("prlimit --fsize=0", "--headless --frames 3 --settings '" + settings + "'") +
+                           "; echo $? > '" + status + "'; } 2>&1 | cat > '" + dir.file("out.log") + "'")
+                              .c_str()),
+              0);
+    std::string code;
+    std::ifstream(status) >> code;
+    EXPECT_EQ(code, "0") << "153: ended by SIGXFSZ";
+    std::ifstream after(settings);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(after), std::istreambuf_iterator<char>()), stored);
+    std::vector<std::string> failures;
+    for (const std::string& line : lines(dir.file("out.log")))
+        if (line.rfind("settings: cannot", 0) == 0) failures.push_back(line);
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_NE(failures[0].find(settings + " (File too large)"), std::string::npos) << failures[0];
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+        EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
+}
+
+// An account with no home (HOME unset and none in the password database): the game says so in one
+// line and plays, but saves nothing, never into the folder it was started from, and its window
+// says that the coins cannot be saved.
+TEST_F(DesktopRun, WithoutAHomeFolderNothingIsSavedAndTheWindowSaysSo) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can run the game as an account the password database lacks";
+    if (!onPath("setpriv")) FAIL() << "setpriv is not installed";
+    uid_t uid = 40000;
+    while (::getpwuid(uid)) ++uid;
+    std::filesystem::permissions(dir.path(), std::filesystem::perms::all);  // the account could write there
+    const std::string account = "setpriv --reuid=" + std::to_string(uid) + " --regid=" + std::to_string(uid) +
+                                " --clear-groups env -u HOME -u XDG_DATA_HOME -u ZANDRELLE_SETTINGS";
+    const std::string shot = dir.file("homeless.png"), housed = dir.file("housed.png");
+    const std::string frames = "--headless --size 480x270 --frames 3 --screenshot ";
+    ASSERT_EQ(std::system((command(account, frames + "'" + shot + "'") + " > '" + dir.file("out.log") + "' 2>&1").c_str()), 0)
+        << lines(dir.file("out.log")).size() << " lines";
+    std::vector<std::string> said;
+    for (const std::string& line : lines(dir.file("out.log")))
+        if (line.rfind("settings:", 0) == 0) said.push_back(line);
+    ASSERT_EQ(said.size(), 1u) << said.back();
+    EXPECT_NE(said[0].find("no home folder"), std::string::npos) << said[0];
+    std::set<std::string> made;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) made.insert(entry.path().filename());
+    EXPECT_EQ(made, (std::set<std::string>{"out.log", "homeless.png"}));
+
+    // The same frame with a settings file: only the line at the top differs.
+    ASSERT_TRUE(runs("", frames + "'" + housed + "'"));
+    eng::Image without, with;
+    ASSERT_TRUE(without.load(shot));
+    ASSERT_TRUE(with.load(housed));
+    EXPECT_NE(without.pixel(240, 2), with.pixel(240, 2)) << "no line at the top";
+    EXPECT_EQ(without.pixel(240, 200), with.pixel(240, 200));
+}
+
 // A screenshot that does not reach its file whole is a failed run, said in one line.
 TEST_F(DesktopRun, AScreenshotThatCannotBeWrittenFailsTheRun) {
     for (const std::string& path : {std::string("/dev/full"), dir.path()}) {
@@ -318,14 +432,6 @@ TEST_F(DesktopRun, AScreenshotThatCannotBeWrittenFailsTheRun) {
         EXPECT_EQ(lines, 1) << said;
         EXPECT_NE(said.find(path), std::string::npos) << said;
     }
-}
-
-// The run's output, every line.
-std::vector<std::string> lines(const std::string& path) {
-    std::ifstream in(path);
-    std::vector<std::string> out;
-    for (std::string line; std::getline(in, line);) out.push_back(line);
-    return out;
 }
 
 // An asset folder that cannot be the game's stops the start with one line naming it: the game

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -45,6 +46,15 @@ protected:
                dir.file("stdout") + "' 2> '" + dir.file("stderr") + "'";
     }
     std::string player() const { return dir.file("player.txt"); }
+    // Files and folders the game left in its temporary directory and its working one.
+    size_t madeFiles() const {
+        size_t made = 0;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(dir.path())) {
+            const std::string name = entry.path().filename();
+            made += name != "tmp" && name != "stdout" && name != "stderr" && name != "player.txt";
+        }
+        return made;
+    }
 
     std::filesystem::path exe;
     TempDir dir;
@@ -52,7 +62,7 @@ protected:
 };
 
 // The summary line, and the player's own coins and counters left as they were.
-TEST_F(TestEntryRun, QuickGamePlaysItsHandsOnATemporarySettingsFile) {
+TEST_F(TestEntryRun, QuickGamePlaysItsHandsOnSettingsKeptInMemory) {
     std::ofstream(player()) << "# zandrelle settings\nscore_0 = int:777\ngame_count = int:5\nend\n";
     const std::string before = slurp(player());
     ASSERT_EQ(run("--headless --quick-game 30"), 0) << err;
@@ -60,7 +70,7 @@ TEST_F(TestEntryRun, QuickGamePlaysItsHandsOnATemporarySettingsFile) {
     ASSERT_TRUE(std::regex_match(out, m, std::regex("hands: 30 won: (\\d+) drawn: (\\d+)\n"))) << out;
     EXPECT_EQ(std::stoi(m[1]) + std::stoi(m[2]), 30);
     EXPECT_EQ(slurp(player()), before);
-    EXPECT_TRUE(std::filesystem::is_empty(dir.file("tmp"))) << "the temporary settings are removed";
+    EXPECT_EQ(madeFiles(), 0u);
     // One log line per hand with the running share of hands not drawn.
     size_t lines = 0;
     for (size_t at = err.find("总局："); at != std::string::npos; at = err.find("总局：", at + 1)) ++lines;
@@ -68,11 +78,21 @@ TEST_F(TestEntryRun, QuickGamePlaysItsHandsOnATemporarySettingsFile) {
     EXPECT_NE(err.find("总局：30，非流局率为"), std::string::npos);
 }
 
-// Told to stop while it plays (a shutdown, ^C), a headless run closes as one that has played its
-// hands: status 0, its temporary settings removed.
-TEST_F(TestEntryRun, QuickGameStoppedBySignalClosesCleanly) {
-    for (const int signal : {SIGTERM, SIGINT}) {
-        SCOPED_TRACE(signal);
+// A signal to a headless quick game as it plays. Told to stop (a shutdown, ^C, a closed terminal)
+// it closes as one that has played its hands, with status 0; a write to a closed pipe fails as a
+// write instead of ending it; a signal the game gives no meaning ends it as by default. Its
+// store lives in memory, so however it ends nothing is left on the disk.
+TEST_F(TestEntryRun, QuickGameTakesEachSignalAsItsMeaningAndLeavesNothingBehind) {
+    enum class Ends { Cleanly, NotAtAll, BySignal };
+    const struct {
+        int signal;
+        Ends ends;
+    } cases[] = {
+        {SIGTERM, Ends::Cleanly}, {SIGINT, Ends::Cleanly},   {SIGHUP, Ends::Cleanly},   {SIGPIPE, Ends::NotAtAll},
+        {SIGQUIT, Ends::BySignal}, {SIGUSR1, Ends::BySignal}, {SIGALRM, Ends::BySignal}, {SIGKILL, Ends::BySignal},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(strsignal(c.signal));
         const std::string line = command("--headless --quick-game 999999");
         std::filesystem::remove(dir.file("stderr"));
         const pid_t child = fork();
@@ -81,10 +101,18 @@ TEST_F(TestEntryRun, QuickGameStoppedBySignalClosesCleanly) {
             ::execl("/bin/sh", "sh", "-c", line.c_str(), static_cast<char*>(nullptr));
             ::_exit(127);
         }
-        for (int i = 0; i < 600 && slurp(dir.file("stderr")).find("总局：5，") == std::string::npos; ++i)
-            ::usleep(100 * 1000);
-        EXPECT_NE(slurp(dir.file("stderr")).find("总局：5，"), std::string::npos) << "the game did not start";
-        ::kill(child, signal);
+        const auto played = [&](int hands) {
+            const std::string said = "总局：" + std::to_string(hands) + "，";
+            for (int i = 0; i < 600 && slurp(dir.file("stderr")).find(said) == std::string::npos; ++i)
+                ::usleep(100 * 1000);
+            return slurp(dir.file("stderr")).find(said) != std::string::npos;
+        };
+        EXPECT_TRUE(played(5)) << "the game did not start";
+        ::kill(child, c.signal);
+        if (c.ends == Ends::NotAtAll) {
+            EXPECT_TRUE(played(200)) << "no hand was played after the signal";
+            ::kill(child, SIGTERM);
+        }
         int status = 0;
         pid_t ended = 0;
         for (int i = 0; i < 300 && (ended = ::waitpid(child, &status, WNOHANG)) == 0; ++i) ::usleep(100 * 1000);
@@ -93,9 +121,13 @@ TEST_F(TestEntryRun, QuickGameStoppedBySignalClosesCleanly) {
             ::waitpid(child, &status, 0);
             FAIL() << "still running 30 s after the signal";
         }
-        EXPECT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
-        EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 0) << slurp(dir.file("stderr")).substr(0, 2000);
-        EXPECT_TRUE(std::filesystem::is_empty(dir.file("tmp"))) << "the temporary settings are removed";
+        if (c.ends == Ends::BySignal) {
+            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == c.signal) << "status " << status;
+        } else {
+            EXPECT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+            EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 0) << slurp(dir.file("stderr")).substr(0, 2000);
+        }
+        EXPECT_EQ(madeFiles(), 0u);
     }
 }
 

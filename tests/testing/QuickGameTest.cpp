@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <string>
 
 #include "eng/Engine.h"
@@ -14,6 +18,7 @@
 #include "support/LaunchedGame.h"
 #include "support/TableDriver.h"
 #include "table/ActionPanel.h"
+#include "table/SeatCoins.h"
 #include "table/ZandrelleDesk.h"
 
 namespace {
@@ -79,6 +84,83 @@ TEST_F(QuickGame, KeepsEveryTileAndCoinHandAfterHand) {
     EXPECT_GT(run->drawn, 0);
     std::printf("quick game: %d hands, %d won, %d drawn, %.2f%% not drawn, %.1f s\n", kHands, run->won, run->drawn,
                 100.0 * run->won / kHands, seconds);
+    run->release();
+}
+
+// The log's stream, watched: each line is handed on as the program writes it, before the program
+// goes on.
+class WatchedLog {
+public:
+    explicit WatchedLog(std::function<void(const std::string&)> seen) : seen_(std::move(seen)), kept_(stderr) {
+        cookie_io_functions_t io{};
+        io.write = [](void* self, const char* data, size_t size) -> ssize_t {
+            static_cast<WatchedLog*>(self)->take(data, size);
+            return static_cast<ssize_t>(size);
+        };
+        stream_ = ::fopencookie(this, "w", io);
+        if (!stream_) return;
+        std::setvbuf(stream_, nullptr, _IOLBF, BUFSIZ);
+        stderr = stream_;
+    }
+    ~WatchedLog() {
+        if (!stream_) return;
+        stderr = kept_;
+        std::fclose(stream_);
+    }
+    WatchedLog(const WatchedLog&) = delete;
+    WatchedLog& operator=(const WatchedLog&) = delete;
+    bool watching() const { return stream_ != nullptr; }
+
+private:
+    void take(const char* data, size_t size) {
+        pending_.append(data, size);
+        for (size_t end; (end = pending_.find('\n')) != std::string::npos; pending_.erase(0, end + 1))
+            seen_(pending_.substr(0, end));
+    }
+    std::function<void(const std::string&)> seen_;
+    FILE* kept_;
+    FILE* stream_ = nullptr;
+    std::string pending_;
+};
+
+// A value as the settings file on the disk holds it, or the default when it holds none.
+int storedValue(const std::string& text, const std::string& key, int defaultValue) {
+    const std::string line = "\n" + key + " = int:";
+    const size_t at = text.find(line);
+    return at == std::string::npos ? defaultValue : std::atoi(text.c_str() + at + line.size());
+}
+
+// A hand's line comes once the hand is on the disk: the file then holds the hands counted so far
+// and the seats' coins as they stand, so a run killed just after a line has kept that hand.
+TEST_F(QuickGame, AHandIsLoggedOnlyOnceItIsSaved) {
+    constexpr int kHands = 60;
+    const std::string path = settings.file("settings.txt");
+    int logged = 0;
+    std::string first;
+    WatchedLog watch([&](const std::string& line) {
+        const char* const kCount = "总局：";
+        const size_t at = line.find(kCount);
+        if (at == std::string::npos) return;
+        ++logged;
+        std::ifstream in(path);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::string wrong;
+        if (storedValue(text, "game_count", 0) != std::atoi(line.c_str() + at + std::strlen(kCount)))
+            wrong = "game_count";
+        for (int seat = 0; seat < 4; ++seat)
+            if (storedValue(text, "score_" + std::to_string(seat), 10000) != seatCoins(seat))
+                wrong += " score_" + std::to_string(seat);
+        if (!wrong.empty() && first.empty()) first = line + ": the file's " + wrong + " lag behind:\n" + text;
+    });
+    ASSERT_TRUE(watch.watching());
+    QuickTestGame* run = QuickTestGame::create(kHands);
+    ASSERT_NE(run, nullptr);
+    run->retain();
+    run->start();
+    play(run, 3 * kHands + 600);
+    EXPECT_TRUE(run->finished());
+    EXPECT_EQ(logged, kHands);
+    EXPECT_TRUE(first.empty()) << first;
     run->release();
 }
 

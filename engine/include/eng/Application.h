@@ -30,9 +30,10 @@ public:
     virtual void applicationWillEnterForeground() = 0;
 
     // Desktop: opens the window, launches, and runs frames until the window closes, the frame
-    // count of the options is reached, the application quits or (headless) SIGTERM or SIGINT
-    // comes. Returns the process exit code: 2 when a window is asked for and there is no
-    // display to show it on.
+    // count of the options is reached, the application quits or SIGTERM, SIGINT or SIGHUP comes.
+    // While it runs SIGPIPE and SIGXFSZ are ignored, so such a write fails with an error instead.
+    // Returns the process exit code: 2 when a window is asked for and there is no display to
+    // show it on.
     int run(const RunOptions& options);
     // Ends the run after the current frame with the exit code.
     void quit(int exitCode);

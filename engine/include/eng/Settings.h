@@ -6,11 +6,11 @@
 // plain file, gives the defaults and one log line and is never written. A symbolic link at the
 // path is followed, so saves reach the file it points to. One process at a time owns the file
 // (a lock beside it, held until another file is opened or the process ends); another one reads
-// it but saves nothing. File format: a header line, one "key = int:12" or "key = bool:true" line
-// per key, and a closing "end" line (so a cut-off file is recognised). Lines hold printable ASCII
-// only: any other byte (a NUL, a control character) makes the file damaged; CR LF line ends and a
-// UTF-8 byte-order mark, as an editor on another system may leave, read as the plain form. A save
-// keeps the mode of the file it replaces.
+// it but saves nothing, and so does one that can have no lock at all. File format: a header
+// line, one "key = int:12" or "key = bool:true" line per key, and a closing "end" line (so a
+// cut-off file is recognised). Lines hold printable ASCII only: any other byte (a NUL, a control
+// character) makes the file damaged; CR LF line ends and a UTF-8 byte-order mark, as an editor on
+// another system may leave, read as the plain form. A save keeps the mode of the file it replaces.
 #include <map>
 #include <string>
 
@@ -22,8 +22,9 @@ public:
     // Points the store at a file and reads it at once. Before any file is opened the store keeps
     // its values in memory only.
     void open(const std::string& path);
-    // Where a program keeps a data file of its own: $XDG_DATA_HOME/folder/file, else
-    // ~/.local/share/folder/file, else file in the working directory.
+    // Where a program keeps a data file of its own: $XDG_DATA_HOME/folder/file when that is an
+    // absolute path, else ~/.local/share/folder/file with the home from $HOME or, when that is
+    // unset or empty, from the password database; empty when neither names a home.
     static std::string userDataPath(const std::string& folder, const std::string& file);
     const std::string& path() const { return path_; }
 
@@ -46,10 +47,13 @@ public:
     bool inUseElsewhere() const { return inUseElsewhere_; }
     // Why the last save failed (an errno value such as ENOSPC or EROFS); 0 once a save succeeds.
     // A failure is logged when saves start failing, and again only after one has succeeded.
+    // Where the file's lock cannot be had, nothing is saved and this says ENOLCK from the open on
+    // (or the folder's error when not even the lock file can be made).
     int saveError() const { return saveError_; }
-    // A throw-away store (the quick test game's scratch file): until the next open the values
-    // live in memory only and nothing is written, so no write waits for the disk.
-    void keepInMemory() { writeBlocked_ = true; }
+    // Until the next open the values live in memory only and nothing is written: a throw-away
+    // store, so no write waits for the disk, or one with no place for its file, whose reason
+    // (an errno value) saveError() then gives.
+    void keepInMemory(int why = 0);
 
 private:
     Settings() = default;
@@ -57,6 +61,7 @@ private:
     bool number(const std::string& key, int& out);
     void lock();
     void unlock();
+    void refuseSaves(int why, const std::string& what, int cause);
     void load();
     void keepUntouched(const std::string& why);
     void set(const std::string& key, std::string typedValue);

@@ -171,7 +171,8 @@ TEST(MixLimiter, TheGainSlidesDownAndComesBackSmoothly) {
     for (size_t f = lowest + 1; f < gain.size(); ++f) {
         highest = std::max(highest, gain[f]);
         ASSERT_GT(gain[f], highest - 0.02) << "the gain dips again at frame " << f;
-        if (f >= lowest + ms) ASSERT_LT(gain[f] - gain[f - ms], 0.15) << "the gain comes back too fast at frame " << f;
+        if (f < lowest + ms) continue;
+        ASSERT_LT(gain[f] - gain[f - ms], 0.15) << "the gain comes back too fast at frame " << f;
     }
     for (size_t i = 2 * frameAt(0.4); i < out.size(); ++i)
         ASSERT_EQ(out[i], mix.samples()[i] * MixLimiter::kHeadroom) << i / 2;

@@ -12,7 +12,7 @@ constexpr int kRate = 44100;
 // at 44.1 kHz, on the dummy audio driver), one channel of it; empty when it does not decode.
 std::vector<int16_t> decode(const std::string& file);
 
-// The RMS of the samples in dB of full scale.
+// The RMS in dB of full scale of every step-th sample (step 2: one channel of stereo frames).
 double rmsDb(const int16_t* samples, size_t count, size_t step = 1);
 inline double rmsDb(const std::vector<int16_t>& samples) { return rmsDb(samples.data(), samples.size()); }
 // A level in dB of full scale.

@@ -242,6 +242,7 @@ SdlBackend::~SdlBackend() {
     if (audio_) {
         Mix_HaltChannel(-1);
         for (auto& entry : chunks_) Mix_FreeChunk(entry.second);
+        Mix_SetPostMix(nullptr, nullptr);
         Mix_CloseAudio();
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -307,6 +308,18 @@ void SdlBackend::openAudio() {
         return;
     }
     Mix_AllocateChannels(32);
+    // The device may have taken another rate or number of channels; the format is always ours.
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    Mix_QuerySpec(&rate, &format, &channels);
+    limiter_ = std::make_unique<MixLimiter>(rate, channels);
+    Mix_MasterVolume(MIX_MAX_VOLUME / MixLimiter::kHeadroom);
+    Mix_SetPostMix(
+        [](void* limiter, Uint8* stream, int bytes) {
+            static_cast<MixLimiter*>(limiter)->process(reinterpret_cast<int16_t*>(stream),
+                                                       size_t(bytes) / sizeof(int16_t));
+        },
+        limiter_.get());
     audio_ = true;
 }
 

@@ -4,6 +4,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "MixLimiter.h"
 #include "SdlRenderBackend.h"
 #include "eng/Application.h"
 
@@ -11,7 +12,8 @@ struct Mix_Chunk;
 
 namespace eng {
 
-// A desktop window drawn with SDL's accelerated renderer, and sound effects through SDL_mixer.
+// A desktop window drawn with SDL's accelerated renderer, and sound effects through SDL_mixer,
+// their mix held under full scale.
 // Where the accelerated renderer would draw on the CPU too (or there is none), SDL's software
 // renderer draws into the window's pixels, which keep the last frame: each frame then draws and
 // sends to the display only the rectangles that changed.
@@ -57,6 +59,7 @@ private:
     std::vector<SDL_Rect> changed_;
     bool presentAll_ = true;
     bool audio_ = false;
+    std::unique_ptr<MixLimiter> limiter_;  // the audio thread's, from the device's opening to its close
     std::unordered_map<std::string, Mix_Chunk*> chunks_;  // null entries: files that failed
 };
 

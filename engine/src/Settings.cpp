@@ -141,13 +141,14 @@ int createTemporary(const std::string& file, std::string& temp) {
 }
 
 // The lock file beside the settings, open; -1 (errno saying why) when there is none to lock. One
-// another user made (a run as root) may not be writable, but a lock holds on a file opened for
-// reading as well.
+// another user made (a run as root) may not be writable, nor one on a read-only disk, but a lock
+// holds on a file opened for reading as well.
 int openLockFile(const std::string& path) {
     const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOCTTY | O_CLOEXEC, 0644);
-    if (fd >= 0 || errno != EACCES) return fd;
+    const int refused = errno;
+    if (fd >= 0 || (refused != EACCES && refused != EROFS)) return fd;
     const int readOnly = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (readOnly < 0 && errno == ENOENT) errno = EACCES;  // none there, and the folder may not be written
+    if (readOnly < 0 && errno == ENOENT) errno = refused;  // none there, and none may be made
     return readOnly;
 }
 
@@ -270,8 +271,7 @@ void Settings::keepUntouched(const std::string& why) {
 // Nobody named a file: the values last as long as the process, and no file is guessed at.
 void Settings::ensureOpen() {
     if (opened_) return;
-    opened_ = true;
-    writeBlocked_ = true;
+    keepInMemory();
     log("settings: no file was opened; the values last only while the program runs");
 }
 

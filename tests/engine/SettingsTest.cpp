@@ -1,7 +1,9 @@
 #include <grp.h>
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <signal.h>
 #include <sys/mman.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -584,6 +586,42 @@ TEST_F(EngineSettingsTest, ALockFileOfAnotherUserNeverLetsTwoCopiesSaveOneFile) 
         EXPECT_TRUE(temporaries(dir).empty());
         unshare(sh);
     }
+}
+
+// Settings on a disk mounted read-only, their lock file already there: the lock is still taken,
+// so a second copy is kept from the file, and a save fails as the disk's, which the window names.
+TEST_F(EngineSettingsTest, OnAReadOnlyDiskTheLockIsTakenAndSavesFailAsTheDisks) {
+    struct Seen {
+        bool mounted = false;
+        bool inUseElsewhere = true;
+        int saveError = -1;
+    };
+    Seen* seen = shared<Seen>();
+    ASSERT_NE(seen, nullptr);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        // A mount of this process's own: nothing outside it sees the disk.
+        if (::unshare(CLONE_NEWNS) != 0 || ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount("tmpfs", dir.c_str(), "tmpfs", 0, "size=1m") != 0)
+            ::_exit(0);
+        writeFile("# zandrelle settings\nscore_0 = int:777\nend\n");
+        std::ofstream(path + ".lock").close();
+        if (::mount("tmpfs", dir.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0) ::_exit(0);
+        seen->mounted = true;
+        Settings& s = Settings::get();
+        s.open(path);
+        s.setIntegerForKey("score_0", 1);
+        seen->inUseElsewhere = s.inUseElsewhere();
+        seen->saveError = s.saveError();
+        ::_exit(0);
+    }
+    int status = -1;
+    ::waitpid(child, &status, 0);
+    const Seen got = *seen;
+    unshare(seen);
+    if (!got.mounted) GTEST_SKIP() << "cannot mount a disk of the test's own here";
+    EXPECT_FALSE(got.inUseElsewhere);
+    EXPECT_EQ(got.saveError, EROFS);
 }
 
 // Two copies of the game start over and over, and the one that holds the file is killed at

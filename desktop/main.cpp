@@ -1,5 +1,9 @@
+#include <fcntl.h>
+
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <string>
 
 #include "testing/QuickTestGame.h"
 #include "testing/TestScene.h"
@@ -38,14 +42,41 @@ public:
         return true;
     }
 
+    // After the run: the quick game's hands that its settings file lacks, in one line; empty
+    // when the file holds them all, as a store kept in memory always does.
+    std::string unsavedHands() const {
+        const int error = eng::Settings::get().saveError();
+        if (!quickGame_ || error == 0 || quickGame_->played() == quickGame_->saved) return "";
+        return std::to_string(quickGame_->played() - quickGame_->saved) + " of the " +
+               std::to_string(quickGame_->played()) + " hands played were not saved to " +
+               eng::Settings::get().path() + " (" + std::strerror(error) + ")";
+    }
+
 private:
     LaunchOptions options_;
     QuickTestGame* quickGame_ = nullptr;
 };
 
+// A standard descriptor the caller closed (`>&-`) would be the next file opened, the settings'
+// lock or a temporary file, and the log and the summary would be written into it: each closed
+// one is given /dev/null before anything else opens a file.
+bool fillClosedStandardDescriptors() {
+    for (int fd = 0; fd <= 2; ++fd) {
+        if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+        // The lowest free descriptor, as those below it are open.
+        if (::open("/dev/null", O_RDWR) != fd) {
+            std::fprintf(stderr, "zandrelle: descriptor %d is closed and /dev/null cannot take its place (%s)\n", fd,
+                         std::strerror(errno));
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (!fillClosedStandardDescriptors()) return 1;
     LaunchOptions options = LaunchOptions::fromCommandLine(argc, argv);
     if (!options.error.empty()) {
         std::fprintf(stderr, "zandrelle: %s (see zandrelle --help)\n", options.error.c_str());
@@ -73,6 +104,15 @@ int main(int argc, char** argv) {
             eng::Settings::get().keepInMemory(ENOENT);
         }
     }
+    if (const std::string problem = options.screenshotProblem(); !problem.empty()) {
+        std::fprintf(stderr, "zandrelle: %s\n", problem.c_str());
+        return 2;
+    }
     DesktopGame app(options);
-    return app.run(options.run);
+    int code = app.run(options.run);
+    if (const std::string lost = app.unsavedHands(); !lost.empty()) {
+        std::fprintf(stderr, "zandrelle: %s\n", lost.c_str());
+        if (code == 0) code = 1;
+    }
+    return code;
 }

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <filesystem>
 
 #include "shell/StartLayer.h"
 
@@ -28,6 +29,36 @@ constexpr int kMaxFrameSide = 16384;
 bool isRegularFile(const std::string& path) {
     struct stat st{};
     return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+namespace fs = std::filesystem;
+
+// Links at the end of the path followed, as the settings store follows them to the file it saves
+// and locks.
+fs::path followLinks(fs::path path) {
+    std::error_code error;
+    for (int n = 0; n < 40 && fs::is_symlink(path, error); ++n) {
+        const fs::path target = fs::read_symlink(path, error);
+        if (error) break;
+        path = path.parent_path() / target;  // an absolute target replaces the whole path
+    }
+    return path;
+}
+
+// Where a file not made yet would be made: its folders' links followed, "." and ".." gone.
+fs::path place(const std::string& path) {
+    std::error_code error;
+    const fs::path whole = fs::absolute(followLinks(path), error);
+    if (error) return fs::path(path).lexically_normal();
+    const fs::path canonical = fs::weakly_canonical(whole, error);
+    return error ? whole.lexically_normal() : canonical;
+}
+
+bool sameFile(const std::string& a, const std::string& b) {
+    struct stat first{}, second{};
+    const bool hasFirst = ::stat(a.c_str(), &first) == 0, hasSecond = ::stat(b.c_str(), &second) == 0;
+    if (hasFirst && hasSecond) return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+    return !hasFirst && !hasSecond && place(a) == place(b);
 }
 
 }  // namespace
@@ -131,4 +162,16 @@ std::string LaunchOptions::assetFolderProblem() const {
     for (const std::string& picture : pictures)
         if (isRegularFile(dir + "/" + picture)) return "";
     return "the asset folder " + dir + " holds none of the start menu's pictures (such as " + pictures.front() + ")";
+}
+
+std::string LaunchOptions::screenshotProblem() const {
+    const std::string& shot = run.screenshotPath;
+    const std::string& settings = run.settingsPath;
+    if (shot.empty() || settings.empty()) return "";
+    if (sameFile(shot, settings))
+        return "--screenshot " + shot + " is the settings file; the picture would be written over the coins";
+    const std::string lock = followLinks(settings).string() + ".lock";
+    if (sameFile(shot, lock))
+        return "--screenshot " + shot + " is the settings file's lock " + lock + "; the picture would be written over it";
+    return "";
 }

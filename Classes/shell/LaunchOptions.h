@@ -24,4 +24,9 @@ struct LaunchOptions {
     // menu's pictures in it), in one line; empty when it can. A single missing picture is
     // drawn as a placeholder instead.
     std::string assetFolderProblem() const;
+    // Why the frame may not be written where --screenshot says, in one line: that file is the
+    // settings file (run.settingsPath, once it names the file the run will use) or its lock, and
+    // the picture would take the coins' place. The same file where both exist, through any link;
+    // the same place where one is not made yet. Empty when the picture may go there.
+    std::string screenshotProblem() const;
 };

@@ -846,8 +846,9 @@ void ZandrelleDesk::gameOver() {
     playSound(handEarns[0] < 1 ? "ogg/lost.ogg" : "ogg/win.ogg");
     eng::Settings& settings = eng::Settings::get();
     settings.setIntegerForKey("game_count", StoredSum::add(settings.getIntegerForKey("game_count", 0), 1, "局数"));
-    // Once the hand's coins and count are saved: a hand in the log is a hand on the disk.
-    if (fastMode)
+    // Once the hand's coins and count are saved: a hand in the log is a hand on the disk, and one
+    // whose save failed is not logged.
+    if (fastMode && settings.saveError() == 0)
         eng::log("流局：%d，总局：%d，非流局率为%.2f", logLiuJuCount, logHandCount,
                  double(float(logHandCount - logLiuJuCount) / float(logHandCount) * 100.0f));
     RecordGame();

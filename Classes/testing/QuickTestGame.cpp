@@ -34,6 +34,7 @@ void QuickTestGame::watch(float elapsed) {
     if (desk->logHandCount != endedHands_ + 1) eng::log("快速测试：一帧内结束了%d局", desk->logHandCount - endedHands_);
     endedHands_ = desk->logHandCount;
     (desk->liuJu ? drawn : won) += 1;
+    if (eng::Settings::get().saveError() == 0) saved = played();
     if (handEnded) handEnded();
     if (!finished()) return;
     unschedule("watch");

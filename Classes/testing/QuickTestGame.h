@@ -20,6 +20,9 @@ public:
     int hands = 0;
     int won = 0;
     int drawn = 0;
+    // Hands played when the settings were last saved whole, at a hand's end: those the settings
+    // file holds. Without a failed save, every hand played.
+    int saved = 0;
     // After each hand, with the table stopped and the hand's tiles and coins in place.
     std::function<void()> handEnded;
     // Once, after the last hand; no further hand starts.

@@ -1,7 +1,9 @@
 // The desktop executable's two test entries: --test-scene and --quick-game N.
 #include <gtest/gtest.h>
 
+#include <poll.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -9,8 +11,11 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <map>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -39,11 +44,55 @@ protected:
         err = slurp(dir.file("stderr"));
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
-    // The shell command that runs the game (as the shell's own process) with these switches.
+    // Runs the game where no file may grow past 0 bytes (`ulimit -f 0`); its output and log come
+    // through pipes, which the limit does not stop.
+    int runWhereNoFileGrows(const std::string& args) {
+        int outPipe[2], errPipe[2];
+        if (::pipe(outPipe) != 0 || ::pipe(errPipe) != 0) return -1;
+        const std::string line = command(args, "");
+        const pid_t child = ::fork();
+        if (child == 0) {
+            const struct rlimit none{0, 0};
+            ::setrlimit(RLIMIT_FSIZE, &none);
+            ::dup2(outPipe[1], 1);
+            ::dup2(errPipe[1], 2);
+            for (int fd : {outPipe[0], outPipe[1], errPipe[0], errPipe[1]}) ::close(fd);
+            ::execl("/bin/sh", "sh", "-c", line.c_str(), static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        ::close(outPipe[1]);
+        ::close(errPipe[1]);
+        out.clear();
+        err.clear();
+        pollfd ends[2] = {{outPipe[0], POLLIN, 0}, {errPipe[0], POLLIN, 0}};
+        std::string* into[2] = {&out, &err};
+        for (int open = 2; open > 0 && ::poll(ends, 2, -1) >= 0;) {
+            for (int i = 0; i < 2; ++i) {
+                if (ends[i].fd < 0 || ends[i].revents == 0) continue;
+                char buffer[4096];
+                const ssize_t got = ::read(ends[i].fd, buffer, sizeof buffer);
+                if (got > 0) {
+                    into[i]->append(buffer, static_cast<size_t>(got));
+                    continue;
+                }
+                ::close(ends[i].fd);
+                ends[i].fd = -1;
+                --open;
+            }
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    // The shell command that runs the game (as the shell's own process) with these switches, its
+    // output and log into the files "stdout" and "stderr" unless the redirections say otherwise.
     std::string command(const std::string& args) const {
+        return command(args, "> '" + dir.file("stdout") + "' 2> '" + dir.file("stderr") + "'");
+    }
+    std::string command(const std::string& args, const std::string& redirections) const {
         return "cd '" + dir.path() + "' && exec env ZANDRELLE_SETTINGS='" + player() + "' TMPDIR='" + dir.file("tmp") +
-               "' SDL_AUDIODRIVER=dummy '" + exe.string() + "' --assets '" + TEST_ASSET_DIR + "' " + args + " > '" +
-               dir.file("stdout") + "' 2> '" + dir.file("stderr") + "'";
+               "' SDL_AUDIODRIVER=dummy '" + exe.string() + "' --assets '" + TEST_ASSET_DIR + "' " + args + " " +
+               redirections;
     }
     std::string player() const { return dir.file("player.txt"); }
     // Files and folders the game left in its temporary directory and its working one.
@@ -136,6 +185,121 @@ TEST_F(TestEntryRun, QuickGameWritesTheSettingsFileItIsGiven) {
     ASSERT_EQ(run("--headless --quick-game 12 --settings '" + named + "'"), 0) << err;
     EXPECT_NE(slurp(named).find("game_count = int:12"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(player()));
+}
+
+// A standard descriptor closed by whoever started the game is not the next file the game opens:
+// the settings file and its lock hold only their own content, and the game plays as ever.
+TEST_F(TestEntryRun, ClosedStandardDescriptorsGetNoFileOfTheGames) {
+    const std::string settings = dir.file("quick.txt"), lock = settings + ".lock";
+    const std::string out = "> '" + dir.file("stdout") + "'", err = "2> '" + dir.file("stderr") + "'";
+    const std::regex settingsFile("# zandrelle settings\n([a-z_0-9]+ = (int:-?[0-9]+|bool:(true|false))\n)*end\n");
+    for (const std::string& closed : {"<&- " + out + " " + err, ">&- " + err, out + " 2>&-", std::string("<&- >&- 2>&-")}) {
+        SCOPED_TRACE(closed);
+        std::filesystem::remove(settings);
+        std::filesystem::remove(lock);
+        const int status = std::system(command("--headless --quick-game 5 --settings '" + settings + "'", closed).c_str());
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+        EXPECT_EQ(slurp(lock), "");
+        const std::string saved = slurp(settings);
+        EXPECT_TRUE(std::regex_match(saved, settingsFile)) << saved;
+        EXPECT_NE(saved.find("\ngame_count = int:5\n"), std::string::npos) << saved;
+    }
+}
+
+// A screenshot named as the settings file or its lock would put a picture in the coins' place: the
+// game refuses it in one line, with status 2, before it opens or writes anything. The same file
+// through any link, or the same place for a file not made yet; the player's own file as well.
+TEST_F(TestEntryRun, AScreenshotOverTheSettingsFileOrItsLockIsRefused) {
+    const std::string stored = "# zandrelle settings\nscore_0 = int:777\nend\n";
+    std::ofstream(dir.file("kept.txt")) << stored;
+    std::ofstream(dir.file("kept.txt.lock"));  // as an earlier run left it
+    std::ofstream(player()) << stored;
+    std::filesystem::create_hard_link(dir.file("kept.txt"), dir.file("hard.png"));
+    std::filesystem::create_symlink("kept.txt", dir.file("soft.png"));
+    std::filesystem::create_symlink("kept.txt.lock", dir.file("lock.png"));
+    std::filesystem::create_symlink("target.txt", dir.file("link.txt"));  // to a file not made yet
+    // Every file in the folder with its size and a hash of what it holds, or where it links to.
+    const auto listing = [&] {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+            const std::string name = entry.path().filename();
+            if (name == "stdout" || name == "stderr" || name == "tmp") continue;
+            const std::string held = slurp(entry.path());
+            files[name] = entry.is_symlink() ? "-> " + std::filesystem::read_symlink(entry.path()).string()
+                                             : std::to_string(held.size()) + " bytes, hash " +
+                                                   std::to_string(std::hash<std::string>{}(held));
+        }
+        return files;
+    };
+    const struct {
+        const char* settings;  // "": none named, the player's own file
+        const char* screenshot;
+        bool refused;
+    } cases[] = {
+        {"kept.txt", "kept.txt", true},         {"kept.txt", "./kept.txt", true},
+        {"kept.txt", "hard.png", true},         {"kept.txt", "soft.png", true},
+        {"kept.txt", "kept.txt.lock", true},    {"kept.txt", "lock.png", true},
+        {"fresh.txt", "./fresh.txt", true},     {"fresh.txt", "fresh.txt.lock", true},
+        {"link.txt", "target.txt", true},       {"link.txt", "target.txt.lock", true},
+        {"", "player.txt", true},               {"", "player.txt.lock", true},
+        // Beside them; these runs save, so they come last.
+        {"link.txt", "link.txt.lock", false},   {"kept.txt", "kept.png", false},
+        {"", "player.png", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.settings) + " / " + c.screenshot);
+        const auto before = listing();
+        const std::string settings = *c.settings ? std::string("--settings ") + c.settings + " " : "";
+        const int status = run("--headless --frames 1 " + settings + "--screenshot " + c.screenshot);
+        if (!c.refused) {
+            EXPECT_EQ(status, 0) << err;
+            EXPECT_EQ(slurp(dir.file(c.screenshot)).rfind("\x89PNG", 0), 0u);
+            continue;
+        }
+        EXPECT_EQ(status, 2);
+        EXPECT_TRUE(out.empty()) << out;
+        EXPECT_EQ(err.find('\n'), err.size() - 1) << "one line: " << err;
+        EXPECT_NE(err.find(std::string("--screenshot ") + c.screenshot + " is the settings file"), std::string::npos)
+            << err;
+        EXPECT_EQ(listing(), before);
+    }
+}
+
+// Where no save reaches the disk, a quick game on a settings file logs no hand, since none is
+// saved, and ends with status 1 and one line that says so; the file keeps what it held. One on
+// settings kept in memory saves nothing and plays as ever.
+TEST_F(TestEntryRun, AQuickGameWhoseSavesFailEndsInFailure) {
+    const std::string settings = dir.file("quick.txt");
+    const std::string stored = "# zandrelle settings\nscore_0 = int:777\nend\n";
+    std::ofstream(settings) << stored;
+    const struct {
+        std::string switches;
+        int status;
+        size_t handLines;
+        std::string lastLine;  // its start
+    } cases[] = {
+        {"--settings '" + settings + "'", 1, 0,
+         "zandrelle: 5 of the 5 hands played were not saved to " + settings + " (File too large)"},
+        {"", 0, 5, "流局："},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.switches);
+        EXPECT_EQ(runWhereNoFileGrows("--headless --quick-game 5 " + c.switches), c.status) << err;
+        EXPECT_TRUE(std::regex_match(out, std::regex("hands: 5 won: \\d+ drawn: \\d+\n"))) << out;
+        std::vector<std::string> lines, failures;
+        std::istringstream log(err);
+        for (std::string line; std::getline(log, line);) {
+            lines.push_back(line);
+            if (line.rfind("settings: cannot", 0) == 0) failures.push_back(line);
+        }
+        size_t handLines = 0;
+        for (const std::string& line : lines) handLines += line.find("总局") != std::string::npos;
+        EXPECT_EQ(handLines, c.handLines) << err;
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(lines.back().rfind(c.lastLine, 0), 0u) << lines.back();
+        EXPECT_EQ(failures.size(), c.status == 0 ? 0u : 1u) << err;
+        EXPECT_EQ(slurp(settings), stored);
+    }
 }
 
 TEST_F(TestEntryRun, HelpNamesBothEntries) {

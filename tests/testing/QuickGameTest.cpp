@@ -2,14 +2,17 @@
 // table's own machinery, started from the start menu's test start.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "eng/Engine.h"
 #include "testing/QuickTestGame.h"
@@ -162,6 +165,32 @@ TEST_F(QuickGame, AHandIsLoggedOnlyOnceItIsSaved) {
     EXPECT_EQ(logged, kHands);
     EXPECT_TRUE(first.empty()) << first;
     run->release();
+}
+
+// Once saves fail (here a folder has taken the file's place, so the new file cannot be renamed
+// over it) no further hand is logged, and the game keeps count of the hands the file holds.
+TEST_F(QuickGame, AHandWhoseSaveFailsIsNotLogged) {
+    const std::string path = settings.file("settings.txt");
+    QuickTestGame* run = QuickTestGame::create(6);
+    ASSERT_NE(run, nullptr);
+    run->retain();
+    run->handEnded = [&] {
+        if (run->played() != 4) return;
+        std::filesystem::remove(path);
+        std::filesystem::create_directories(path + "/in-the-way");
+    };
+    eng::clearLogJournal();
+    run->start();
+    play(run, 3 * 6 + 600);
+    EXPECT_EQ(run->played(), 6);
+    EXPECT_EQ(run->saved, 4);
+    run->release();
+    EXPECT_EQ(eng::Settings::get().saveError(), EISDIR);
+    std::vector<std::string> logged;
+    for (const std::string& line : eng::logJournal())
+        if (line.find("总局") != std::string::npos) logged.push_back(line);
+    ASSERT_EQ(logged.size(), 4u);
+    EXPECT_NE(logged.back().find("总局：4，"), std::string::npos) << logged.back();
 }
 
 TEST_F(QuickGame, TestStartWithTheStartButtonOffDoesNothing) {

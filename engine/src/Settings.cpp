@@ -64,11 +64,13 @@ std::string followLinks(std::string path) {
     return path;
 }
 
-// Makes a folder and those above it as needed; 0, or why one could not be made (ENOTDIR where a
-// file is in its way).
+// Makes a folder and those above it as needed; 0, or why it cannot be made (ENOTDIR where a file
+// is in its way, EACCES where the folder above may not be written or searched).
 int makeDirectories(const std::string& dir) {
     struct stat st{};
-    if (dir.empty() || ::stat(dir.c_str(), &st) == 0) return dir.empty() || S_ISDIR(st.st_mode) ? 0 : ENOTDIR;
+    if (dir.empty()) return 0;
+    if (::stat(dir.c_str(), &st) == 0) return S_ISDIR(st.st_mode) ? 0 : ENOTDIR;
+    if (errno != ENOENT) return errno;
     if (const int above = makeDirectories(parentOf(dir))) return above;
     return ::mkdir(dir.c_str(), 0755) == 0 || errno == EEXIST ? 0 : errno;
 }

@@ -165,8 +165,7 @@ TEST_F(GameFilesRun, AFilePastItsBoundIsRefusedUnread) {
         std::istringstream lines(out);
         for (std::string line; std::getline(lines, line);)
             if (line.find(file) != std::string::npos) named.push_back(line);
-        if (c.bound == 0) EXPECT_TRUE(named.empty()) << named.front();
-        if (c.bound != 0) EXPECT_FALSE(named.empty());
+        EXPECT_EQ(named.empty(), c.bound == 0) << (named.empty() ? "no line names it" : named.front());
         for (const std::string& line : named)
             EXPECT_NE(line.find("more than " + std::to_string(c.bound) + " bytes"), std::string::npos) << line;
         if (c.kind != Kind::Settings) continue;

@@ -12,8 +12,9 @@ public:
     bool init() override;
     void update(float dt) override;
 
-    // The line for a failed save's errno value, in a language (a "language" setting).
-    static std::string text(int error, int language);
+    // The line for a failed save's errno value, in a language (a "language" setting); with
+    // folderNotMade, the error is why the save folder could not be made.
+    static std::string text(int error, int language, bool folderNotMade = false);
 
     eng::Label* label = nullptr;
 

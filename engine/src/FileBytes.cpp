@@ -4,19 +4,38 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <new>
 
 namespace eng {
 
-bool readAll(int fd, std::string& bytes) {
-    char buffer[4096];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return false;
-        if (n == 0) return true;
-        bytes.append(buffer, static_cast<size_t>(n));
+bool readAll(int fd, std::string& bytes, size_t limit) {
+    struct stat st{};
+    if (::fstat(fd, &st) != 0) return false;
+    if (st.st_size > 0 && static_cast<unsigned long long>(st.st_size) > limit) {
+        errno = EFBIG;
+        return false;
+    }
+    try {
+        bytes.reserve(bytes.size() + static_cast<size_t>(st.st_size));
+        char buffer[16384];
+        for (size_t taken = 0;;) {
+            const ssize_t n = ::read(fd, buffer, std::min(sizeof buffer, limit + 1 - taken));
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) return false;
+            if (n == 0) return true;
+            taken += static_cast<size_t>(n);
+            if (taken > limit) {
+                errno = EFBIG;
+                return false;
+            }
+            bytes.append(buffer, static_cast<size_t>(n));
+        }
+    } catch (const std::bad_alloc&) {
+        errno = ENOMEM;
+        return false;
     }
 }
 
@@ -46,13 +65,14 @@ int openRegularFile(const std::string& path, std::string& why) {
     return -1;
 }
 
-bool readRegularFile(const std::string& path, std::string& bytes, std::string& why) {
+bool readRegularFile(const std::string& path, std::string& bytes, std::string& why, size_t limit) {
     bytes.clear();
     const int fd = openRegularFile(path, why);
     if (fd < 0) return false;
-    const bool ok = readAll(fd, bytes);
-    if (!ok) why = std::strerror(errno);
+    const bool ok = readAll(fd, bytes, limit);
+    if (!ok) why = errno == EFBIG ? "more than " + std::to_string(limit) + " bytes" : std::strerror(errno);
     ::close(fd);
+    if (!ok) std::string().swap(bytes);  // what was read of it is no use
     return ok;
 }
 

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <regex>
 #include <sstream>
 #include <vector>
 
@@ -27,6 +28,11 @@ const char* const kEnd = "end";
 const char* const kSeparator = " = ";
 // Symbolic links followed at the settings path before giving up (a loop of links).
 constexpr int kMaxLinks = 40;
+// What a save's temporary file adds to the settings file's name: no more than the lock's
+// ".lock", so it fits wherever the lock does.
+const char* const kTemporarySuffix = ".tmp-";
+// Tries at a lock file that is removed or replaced each time it has been locked, before giving up.
+constexpr int kLockTries = 5;
 
 bool exists(const std::string& path) {
     struct stat st{};
@@ -40,6 +46,9 @@ std::string parentOf(const std::string& path) {
 }
 
 std::string nameOf(const std::string& path) { return path.substr(path.rfind('/') + 1); }
+
+// " (the reason)" for an errno value, or nothing for 0.
+std::string because(int cause) { return cause ? std::string(" (") + std::strerror(cause) + ")" : ""; }
 
 // The file a path names once links at its end are followed: saving there keeps a link a link.
 std::string followLinks(std::string path) {
@@ -55,10 +64,15 @@ std::string followLinks(std::string path) {
     return path;
 }
 
-void makeDirectories(const std::string& dir) {
-    if (dir.empty() || exists(dir)) return;
-    makeDirectories(parentOf(dir));
-    ::mkdir(dir.c_str(), 0755);
+// Makes a folder and those above it as needed; 0, or why it cannot be made (ENOTDIR where a file
+// is in its way, EACCES where the folder above may not be written or searched).
+int makeDirectories(const std::string& dir) {
+    struct stat st{};
+    if (dir.empty()) return 0;
+    if (::stat(dir.c_str(), &st) == 0) return S_ISDIR(st.st_mode) ? 0 : ENOTDIR;
+    if (errno != ENOENT) return errno;
+    if (const int above = makeDirectories(parentOf(dir))) return above;
+    return ::mkdir(dir.c_str(), 0755) == 0 || errno == EEXIST ? 0 : errno;
 }
 
 bool parseInt(const std::string& text, int& out) {
@@ -129,15 +143,11 @@ std::string parse(const std::string& text, std::map<std::string, std::string>& v
     return "cut off";
 }
 
-// A temporary file of this process's own beside `file`, open for writing; -1 when none can be made.
+// The temporary file a save writes beside `file`, open for writing; -1 when it cannot be made.
+// Only the copy that holds the lock saves, so one name will do.
 int createTemporary(const std::string& file, std::string& temp) {
-    static unsigned serial = 0;
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        temp = file + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(serial++);
-        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-        if (fd >= 0 || errno != EEXIST) return fd;
-    }
-    return -1;
+    temp = file + kTemporarySuffix;
+    return ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0644);
 }
 
 // The lock file beside the settings, open; -1 (errno saying why) when there is none to lock. One
@@ -152,9 +162,38 @@ int openLockFile(const std::string& path) {
     return readOnly;
 }
 
+// Whether path names the file open at fd: one removed or replaced meanwhile does not.
+bool names(const std::string& path, int fd) {
+    struct stat open{}, named{};
+    return fd >= 0 && ::fstat(fd, &open) == 0 && ::stat(path.c_str(), &named) == 0 && open.st_dev == named.st_dev &&
+           open.st_ino == named.st_ino;
+}
+
+// The lock file at path, open and locked; -1 when it cannot be had, errno saying why (EWOULDBLOCK:
+// another copy holds it) and opened whether it could be opened at all. Once locked, the path must
+// still name it: a lock on a file that another process removed or replaced keeps nobody out.
+int lockFile(const std::string& path, bool& opened) {
+    for (int attempt = 0; attempt < kLockTries; ++attempt) {
+        const int fd = openLockFile(path);
+        opened = fd >= 0;
+        if (fd < 0) return -1;
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            const int error = errno;
+            ::close(fd);
+            errno = error;
+            return -1;
+        }
+        if (names(path, fd)) return fd;
+        ::close(fd);
+    }
+    errno = ENOLCK;
+    return -1;
+}
+
 // The account's home folder: $HOME, else the password database's; empty when neither names one.
+// A relative HOME is none: the file would follow the folder the program was started from.
 std::string homeFolder() {
-    if (const char* home = std::getenv("HOME"); home && *home) return home;
+    if (const char* home = std::getenv("HOME"); home && home[0] == '/') return home;
     std::vector<char> buffer(1024);
     passwd entry{};
     passwd* found = nullptr;
@@ -164,13 +203,22 @@ std::string homeFolder() {
     return error == 0 && found && found->pw_dir ? found->pw_dir : "";
 }
 
-// What a save killed half-way left behind; only the owner of the lock may clear it.
+// What a save killed half-way left behind; only the owner of the lock may clear it. Only plain
+// files of the names saves make go: "<name>.tmp-", and "<name>.tmp-<pid>-<n>" as older versions
+// named them; anything else, a link among them, belongs to somebody else.
 void removeTemporaries(const std::string& file) {
-    const std::string prefix = nameOf(file) + ".tmp";
+    static const std::regex kOlderSerials("([0-9]+-[0-9]+)?");
+    const std::string prefix = nameOf(file) + kTemporarySuffix;
     DIR* dir = ::opendir(parentOf(file).c_str());
     if (!dir) return;
-    while (const dirent* entry = ::readdir(dir))
-        if (std::strncmp(entry->d_name, prefix.c_str(), prefix.size()) == 0) ::unlinkat(::dirfd(dir), entry->d_name, 0);
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string name = entry->d_name;
+        struct stat st{};
+        if (name.compare(0, prefix.size(), prefix) == 0 &&
+            std::regex_match(name.begin() + prefix.size(), name.end(), kOlderSerials) &&
+            ::fstatat(::dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode))
+            ::unlinkat(::dirfd(dir), entry->d_name, 0);
+    }
     ::closedir(dir);
 }
 
@@ -194,6 +242,7 @@ void Settings::keepInMemory(int why) {
     opened_ = true;
     writeBlocked_ = true;
     saveError_ = why;
+    folderNotMade_ = false;
 }
 
 void Settings::open(const std::string& path) {
@@ -203,6 +252,9 @@ void Settings::open(const std::string& path) {
     writeBlocked_ = false;
     inUseElsewhere_ = false;
     saveError_ = 0;
+    folderNotMade_ = false;
+    fileDevice_ = 0;
+    fileInode_ = 0;
     values_.clear();
     // Only a plain file (or nothing yet) is opened: a FIFO would hold up the start, and a
     // directory or a device is no place for the coins.
@@ -220,41 +272,80 @@ void Settings::open(const std::string& path) {
 // the same file again keeps the lock (a forked child shares it, as it shares the descriptor).
 void Settings::lock() {
     const std::string lockPath = file_ + ".lock";
-    if (lockPath != lockPath_) {
-        unlock();
-        makeDirectories(parentOf(file_));
-        lockFd_ = openLockFile(lockPath);
-        if (lockFd_ < 0) {
-            // One that cannot even be made says the folder cannot be written; one that is there
-            // but cannot be opened is a lock not to be had.
-            const int error = errno;
-            refuseSaves(exists(lockPath) ? ENOLCK : error, "cannot open the lock file " + lockPath, error);
-            return;
-        }
-        lockPath_ = lockPath;
-    }
-    if (::flock(lockFd_, LOCK_EX | LOCK_NB) == 0) {
+    if (lockPath == lockPath_ && names(lockPath_, lockFd_)) {
         removeTemporaries(file_);
         return;
     }
-    if (errno == EWOULDBLOCK) {
+    unlock();
+    if (const int error = makeDirectories(parentOf(file_))) {
+        refuseSaves(error, "cannot make the folder " + parentOf(file_), error, true);
+        return;
+    }
+    bool opened = false;
+    lockFd_ = lockFile(lockPath, opened);
+    if (lockFd_ >= 0) {
+        lockPath_ = lockPath;
+        removeTemporaries(file_);
+        return;
+    }
+    // One that cannot even be made says the folder cannot be written; one that is there but
+    // cannot be opened is a lock not to be had.
+    const int error = errno;
+    if (!opened) {
+        refuseSaves(exists(lockPath) ? ENOLCK : error, "cannot open the lock file " + lockPath, error);
+    } else if (error == EWOULDBLOCK) {
         inUseElsewhere_ = true;
         writeBlocked_ = true;
         log("settings: %s is in use by another copy of the game that is already running; nothing will be saved",
             path_.c_str());
     } else {
-        refuseSaves(ENOLCK, "cannot lock " + lockPath, errno);
+        refuseSaves(ENOLCK, "cannot lock " + lockPath, error);
     }
-    unlock();
+}
+
+// Before a save: the lock path still names the file this copy locked. Where the lock file, or
+// the whole folder, was removed or replaced under it, the lock is taken again, and kept only
+// while the settings file is the one this copy last read or saved; else another copy saved it
+// meanwhile, and a save from here would lose what that one saved.
+bool Settings::keepLock() {
+    if (names(lockPath_, lockFd_)) return true;
+    if (lockFd_ >= 0) ::close(lockFd_);
+    bool opened = false;
+    lockFd_ = lockFile(lockPath_, opened);
+    const int error = errno;
+    if (lockFd_ < 0 && opened && error == EWOULDBLOCK) {
+        refuseSaves(ENOLCK, "another copy of the game holds " + path_ + " since its lock file " + lockPath_ +
+                                " was removed or replaced",
+                    0);
+        return false;
+    }
+    if (lockFd_ < 0) {
+        saveFailed(opened ? ENOLCK : error, "the lock file " + lockPath_ + " was removed and cannot be taken again",
+                   error);
+        return false;
+    }
+    struct stat st{};
+    const bool asLastSeen = ::stat(file_.c_str(), &st) == 0
+                                ? st.st_dev == fileDevice_ && st.st_ino == fileInode_
+                                : errno == ENOENT;  // gone with its folder: nobody saved it since
+    if (!asLastSeen) {
+        unlock();
+        refuseSaves(ENOLCK, path_ + " was saved by another copy of the game while its lock file was gone", 0);
+        return false;
+    }
+    log("settings: the lock file %s was removed or replaced; it is taken again", lockPath_.c_str());
+    removeTemporaries(file_);
+    return true;
 }
 
 // Unlocked, a second copy could save over this one's coins: nothing is saved, and the game
 // shows why from the start.
-void Settings::refuseSaves(int why, const std::string& what, int cause) {
+void Settings::refuseSaves(int why, const std::string& what, int cause, bool folderNotMade) {
     writeBlocked_ = true;
     saveError_ = why;
-    log("settings: %s (%s); nothing will be saved, so that no two copies of the game save over each other",
-        what.c_str(), std::strerror(cause));
+    folderNotMade_ = folderNotMade;
+    log("settings: %s%s; nothing will be saved, so that no two copies of the game save over each other",
+        what.c_str(), because(cause).c_str());
 }
 
 void Settings::unlock() {
@@ -288,17 +379,22 @@ void Settings::load() {
     struct stat st{};
     std::string text;
     const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-    const bool read = regular && readAll(fd, text);
+    const bool read = regular && readAll(fd, text, kMostSettingsBytes);
     const int readError = errno;
     ::close(fd);
-    if (!regular || !read) {
+    // Far larger than any settings file, it is damaged as one cut off is, and never read whole.
+    const bool tooLarge = regular && !read && readError == EFBIG;
+    if (!regular || (!read && !tooLarge)) {
         keepUntouched(!regular ? std::string("is not a regular file")
                                : std::string("cannot be read (") + std::strerror(readError) + ")");
         return;
     }
+    fileDevice_ = st.st_dev;
+    fileInode_ = st.st_ino;
 
     std::map<std::string, std::string> values;
-    const std::string problem = parse(text, values);
+    const std::string problem =
+        tooLarge ? "more than " + std::to_string(kMostSettingsBytes) + " bytes" : parse(text, values);
     if (problem.empty()) {
         values_ = std::move(values);
         std::string misfits;
@@ -383,11 +479,16 @@ void Settings::save() {
     text += std::string(kEnd) + "\n";
 
     const std::string dir = parentOf(file_);
-    makeDirectories(dir);
+    if (const int error = makeDirectories(dir)) {
+        saveFailed(error, "cannot make the folder " + dir, error, true);
+        return;
+    }
+    if (!keepLock()) return;
     std::string temp;
     const int fd = createTemporary(file_, temp);
     if (fd < 0) {
-        saveFailed(errno, "cannot write " + temp);
+        const int error = errno;
+        saveFailed(error, "cannot write " + temp, error);
         return;
     }
     // The new file takes the place of the old one with its mode: a file kept private stays so.
@@ -395,18 +496,26 @@ void Settings::save() {
     if (::stat(file_.c_str(), &old) == 0 && S_ISREG(old.st_mode)) ::fchmod(fd, old.st_mode & 07777);
     bool ok = writeAll(fd, text) && ::fsync(fd) == 0;
     int error = errno;
+    struct stat written{};
+    ::fstat(fd, &written);
     ::close(fd);
-    if (ok && std::rename(temp.c_str(), file_.c_str()) != 0) {
+    // The lock may have gone while the file was written: the next save takes it again, or not.
+    const bool locked = !ok || names(lockPath_, lockFd_);
+    if (ok && locked && std::rename(temp.c_str(), file_.c_str()) != 0) {
         ok = false;
         error = errno;
     }
-    if (!ok) {
-        saveFailed(error, "cannot save " + path_);
+    if (!ok || !locked) {
+        if (!locked) saveFailed(ENOLCK, "the lock file " + lockPath_ + " was removed during a save of " + path_, 0);
+        else saveFailed(error, "cannot save " + path_, error);
         ::unlink(temp.c_str());
         return;
     }
+    fileDevice_ = written.st_dev;
+    fileInode_ = written.st_ino;
     if (saveError_ != 0) log("settings: %s is saved again", path_.c_str());
     saveError_ = 0;
+    folderNotMade_ = false;
     const int dirFd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dirFd >= 0) {
         ::fsync(dirFd);
@@ -416,12 +525,13 @@ void Settings::save() {
 
 // Every save while the disk is full would say the same: the first failure is logged, and the
 // reason kept for the game to show.
-void Settings::saveFailed(int error, const std::string& what) {
-    if (error == 0) error = EIO;
+void Settings::saveFailed(int error, const std::string& what, int cause, bool folderNotMade) {
+    if (error == 0) error = cause = EIO;
     if (saveError_ == 0)
-        log("settings: %s (%s); no further failure is logged until a save succeeds", what.c_str(),
-            std::strerror(error));
+        log("settings: %s%s; no further failure is logged until a save succeeds", what.c_str(),
+            because(cause).c_str());
     saveError_ = error;
+    folderNotMade_ = folderNotMade;
 }
 
 }  // namespace eng

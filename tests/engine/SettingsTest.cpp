@@ -1,7 +1,9 @@
+#include <fcntl.h>
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <sched.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/mman.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -721,6 +723,227 @@ TEST_F(EngineSettingsTest, TwoCopiesKilledAtRandomNeverLoseAnAcknowledgedWrite) 
     EXPECT_TRUE(asideFiles().empty());
     EXPECT_TRUE(temporaries(dir).empty());  // what a kill left behind is cleared by the next copy
     unshare(sh);
+}
+
+// Beside the settings live files of the player's own with like names: only the plain files a save
+// killed half-way leaves ("<name>.tmp-", or "<name>.tmp-<pid>-<n>" as older versions named them)
+// are cleared away; a link of that name stays, and so does the file it points to.
+TEST_F(EngineSettingsTest, OnlyTheFilesAKilledSaveLeavesAreClearedAway) {
+    enum class Made { File, Link, Folder };
+    const struct {
+        const char* name;
+        Made made;
+        bool cleared;
+    } entries[] = {
+        {"settings.txt.tmp-", Made::File, true},
+        {"settings.txt.tmp-3187-0", Made::File, true},
+        {"settings.txt.tmp-4194304-4294967295", Made::File, true},
+        {"settings.txt.tmpl", Made::File, false},
+        {"settings.txt.tmp", Made::File, false},
+        {"settings.txt.tmp_backup", Made::File, false},
+        {"settings.txt.tmp-important", Made::File, false},
+        {"settings.txt.tmp-12", Made::File, false},
+        {"settings.txt.tmp-12-", Made::File, false},
+        {"settings.txt.tmp--3", Made::File, false},
+        {"settings.txt.tmp-1-2-3", Made::File, false},
+        {"settings.txt.tmp-1-2.bak", Made::File, false},
+        {"xsettings.txt.tmp-", Made::File, false},
+        {"other.txt.tmp-", Made::File, false},
+        {"settings.txt.tmp-5-6", Made::Link, false},
+        {"settings.txt.tmp-7-8", Made::Folder, false},
+    };
+    std::ofstream(dir / "linked") << "the player's own";
+    for (const auto& e : entries) {
+        const fs::path at = dir / e.name;
+        if (e.made == Made::File) std::ofstream(at) << "the player's own";
+        if (e.made == Made::Link) fs::create_symlink("linked", at);
+        if (e.made == Made::Folder) fs::create_directory(at);
+    }
+    Settings::get().open(path);
+    for (const auto& e : entries)
+        EXPECT_EQ(fs::exists(fs::symlink_status(dir / e.name)), !e.cleared) << e.name;
+    std::ifstream in(dir / "linked");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), "the player's own");
+}
+
+// A settings name is saved whenever its lock fits beside it: the temporary file's name is no
+// longer than the lock's. A name too long for its lock is refused at the open.
+TEST_F(EngineSettingsTest, EveryNameWhoseLockFitsIsSaved) {
+    const long most = ::pathconf(dir.c_str(), _PC_NAME_MAX);
+    ASSERT_GT(most, 32);
+    const struct {
+        long length;
+        int error;
+    } cases[] = {
+        {most - 12, 0},  // what an older temporary name fitted beside with a five-digit process id
+        {most - 11, 0},
+        {most - 5, 0},  // the longest whose lock fits
+        {most - 4, ENAMETOOLONG},
+    };
+    Settings& s = Settings::get();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.length);
+        const std::string file = (dir / (std::string(size_t(c.length) - 4, 'n') + ".txt")).string();
+        s.open(file);
+        s.setIntegerForKey("score_0", 5);
+        EXPECT_EQ(s.saveError(), c.error);
+        EXPECT_EQ(fs::exists(file), c.error == 0);
+        s.open(file);
+        EXPECT_EQ(s.getIntegerForKey("score_0", 10000), c.error ? 10000 : 5);
+        EXPECT_TRUE(temporaries(dir).empty());
+    }
+}
+
+// The lock file, or the whole folder, removed (or the lock replaced) under the copy that owns the
+// settings. If that copy saves first, it takes the lock again, and a second copy is kept out. If a
+// second copy has taken the file meanwhile, or has saved it and gone, the first saves nothing
+// more: either way no save from one copy is lost under another's.
+TEST_F(EngineSettingsTest, ALockRemovedUnderTheOwnerIsTakenAgainOrNothingMoreIsSaved) {
+    const std::string lock = path + ".lock";
+    const struct {
+        const char* name;
+        std::function<void()> remove;
+    } removals[] = {
+        {"the lock file removed", [&] { fs::remove(lock); }},
+        {"the lock file replaced",
+         [&] {
+             fs::remove(lock);
+             std::ofstream(lock).close();
+         }},
+        {"the folder removed", [&] { fs::remove_all(dir); }},
+    };
+    enum class Next { OwnerSaves, SecondCopyHoldsIt, SecondCopySavedAndWent };
+    struct Second {
+        std::atomic<bool> saved{false};
+        std::atomic<bool> done{false};
+        bool inUseElsewhere = true;
+        int saveError = -1;
+    };
+    // Whether a lock on the file at the lock path is held, through an open of this test's own.
+    const auto lockHeld = [&] {
+        const int fd = ::open(lock.c_str(), O_RDONLY | O_CLOEXEC);
+        const bool held = fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+        if (fd >= 0) ::close(fd);
+        return held;
+    };
+    // score_0 as the file on the disk holds it; -1 where it holds none.
+    const auto stored = [&] {
+        const std::string text = readFile();
+        const auto at = text.find("score_0 = int:");
+        return at == std::string::npos ? -1 : std::atoi(text.c_str() + at + 14);
+    };
+    for (const auto& removal : removals) {
+        for (const Next next : {Next::OwnerSaves, Next::SecondCopyHoldsIt, Next::SecondCopySavedAndWent}) {
+            SCOPED_TRACE(std::string(removal.name) + ", then " +
+                         (next == Next::OwnerSaves ? "the owner saves"
+                          : next == Next::SecondCopyHoldsIt ? "a second copy takes the file"
+                                                            : "a second copy saves and goes"));
+            fs::remove_all(dir);
+            fs::create_directories(dir);
+            Settings& s = Settings::get();
+            s.open(path);
+            s.setIntegerForKey("score_0", 1);
+            removal.remove();
+            clearLogJournal();
+            Second* second = shared<Second>();
+            ASSERT_NE(second, nullptr);
+            pid_t child = -1;
+            if (next != Next::OwnerSaves) {
+                child = ::fork();
+                ASSERT_GE(child, 0);
+                if (child == 0) {
+                    s.open(path);
+                    s.setIntegerForKey("score_0", 7);
+                    second->inUseElsewhere = s.inUseElsewhere();
+                    second->saveError = s.saveError();
+                    second->saved.store(true);
+                    while (next == Next::SecondCopyHoldsIt && !second->done.load()) ::usleep(200);
+                    ::_exit(0);
+                }
+                while (!second->saved.load()) ::usleep(200);
+                if (next == Next::SecondCopySavedAndWent) ::waitpid(child, nullptr, 0);
+                EXPECT_FALSE(second->inUseElsewhere);
+                EXPECT_EQ(second->saveError, 0);
+            }
+            s.setIntegerForKey("score_0", 2);
+            if (next == Next::OwnerSaves) {
+                EXPECT_EQ(s.saveError(), 0);
+                EXPECT_EQ(stored(), 2);
+                EXPECT_TRUE(lockHeld()) << "a second copy would not be kept out";
+                EXPECT_NE(onlySettingsLine().find("taken again"), std::string::npos) << onlySettingsLine();
+            } else {
+                EXPECT_EQ(s.saveError(), ENOLCK);
+                EXPECT_EQ(stored(), 7);
+                EXPECT_NE(onlySettingsLine().find(path), std::string::npos) << onlySettingsLine();
+            }
+            if (next == Next::SecondCopyHoldsIt) {
+                second->done.store(true);
+                ::waitpid(child, nullptr, 0);
+                s.setIntegerForKey("score_0", 3);  // the second copy has gone, but its save stays
+                EXPECT_EQ(s.saveError(), ENOLCK);
+                EXPECT_EQ(stored(), 7);
+            }
+            EXPECT_TRUE(temporaries(dir).empty());
+            unshare(second);
+        }
+    }
+}
+
+// A folder for the settings that cannot be made is the reason given, with mkdir's own reason (a
+// file in its way, no permission), whether at the open or at a save after the folder went; a
+// folder that is there but may not be written in is no folder not made.
+TEST_F(EngineSettingsTest, ASaveFolderThatCannotBeMadeIsTheReasonGiven) {
+    const auto close = [&] {
+        fs::create_directory(dir / "closed");
+        fs::permissions(dir / "closed", fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                            fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    };
+    const struct {
+        const char* name;
+        std::function<void()> block;
+        fs::path file;
+        int error;
+        bool folderNotMade;
+    } cases[] = {
+        {"a file in the way", [&] { std::ofstream(dir / "in-the-way").close(); },
+         dir / "in-the-way" / "zandrelle" / "settings.txt", ENOTDIR, true},
+        {"a folder it may not write in", close, dir / "closed" / "zandrelle" / "settings.txt", EACCES, true},
+        {"the folder there, not writable", close, dir / "closed" / "settings.txt", EACCES, false},
+    };
+    Settings& s = Settings::get();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        fs::permissions(dir, fs::perms::all);
+        c.block();
+        clearLogJournal();
+        {
+            OrdinaryUser user;
+            if (!user.active()) GTEST_SKIP() << "cannot act as an ordinary user";
+            s.open(c.file.string());
+            s.setIntegerForKey("score_0", 5);
+        }
+        EXPECT_EQ(s.saveError(), c.error);
+        EXPECT_EQ(s.saveFolderNotMade(), c.folderNotMade);
+        EXPECT_TRUE(logJournalContains(c.file.parent_path().string()));
+        EXPECT_FALSE(fs::exists(c.file));
+    }
+
+    const fs::path sub = dir / "sub";
+    s.open((sub / "settings.txt").string());
+    s.setIntegerForKey("score_0", 1);
+    fs::remove_all(sub);
+    std::ofstream(sub).close();
+    s.setIntegerForKey("score_0", 2);
+    EXPECT_EQ(s.saveError(), ENOTDIR);
+    EXPECT_TRUE(s.saveFolderNotMade());
+    fs::remove(sub);
+    s.setIntegerForKey("score_0", 3);
+    EXPECT_EQ(s.saveError(), 0);
+    EXPECT_FALSE(s.saveFolderNotMade());
+    s.open((sub / "settings.txt").string());
+    EXPECT_EQ(s.getIntegerForKey("score_0", 10000), 3);
 }
 
 }  // namespace

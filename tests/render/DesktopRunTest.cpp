@@ -148,7 +148,8 @@ private:
 };
 
 // Never the folder the game was started from: a relative XDG_DATA_HOME is not taken, as the
-// base-directory rules say, and without HOME the account's home comes from the password database.
+// base-directory rules say, and without HOME, or with a relative one, the account's home comes
+// from the password database.
 TEST(RunOptions, DefaultSettingsPathFollowsTheEnvironment) {
     const SavedEnvironment saved({"ZANDRELLE_SETTINGS", "XDG_DATA_HOME", "HOME"});
     const passwd* account = ::getpwuid(::getuid());
@@ -168,6 +169,9 @@ TEST(RunOptions, DefaultSettingsPathFollowsTheEnvironment) {
         {kUnset, "./data", kUnset, home},
         {kUnset, kUnset, kUnset, home},
         {kUnset, kUnset, "", home},
+        {kUnset, kUnset, "relhome", home},
+        {kUnset, kUnset, ".", home},
+        {kUnset, "/x/data", "relhome", "/x/data/zandrelle/settings.txt"},
         {"/tmp/s.txt", "/x/data", "/home/p", "/tmp/s.txt"},
     };
     for (const auto& c : cases) {

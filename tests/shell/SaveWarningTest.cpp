@@ -3,6 +3,7 @@
 #include "shell/ShellFixture.h"
 
 #include <cerrno>
+#include <fstream>
 
 #include "shell/SaveWarning.h"
 #include "support/DeskSetup.h"
@@ -15,6 +16,7 @@ TEST(SaveWarningText, SaysWhyInEachLanguage) {
         int error;
         int language;
         const char* text;
+        bool folderNotMade = false;
     };
     const Case cases[] = {
         {ENOSPC, LANGUAGE_EN, "Coins cannot be saved: the disk is full"},
@@ -29,8 +31,19 @@ TEST(SaveWarningText, SaysWhyInEachLanguage) {
         {EIO, LANGUAGE_EN, "Coins cannot be saved: the disk cannot be written"},
         {EIO, 7, "Coins cannot be saved: the disk cannot be written"},
         {ENOTDIR, LANGUAGE_ZHT, "金币无法保存：无法写入磁盘"},
+        // The folder to save in could not be made, and mkdir's reason.
+        {EACCES, LANGUAGE_EN, "Coins cannot be saved: the save folder cannot be made (permission denied)", true},
+        {EACCES, LANGUAGE_ZH, "金币无法保存：无法创建存档文件夹（没有权限）", true},
+        {ENOTDIR, LANGUAGE_EN, "Coins cannot be saved: the save folder cannot be made (a file is in the way)", true},
+        {EEXIST, LANGUAGE_ZHT, "金币无法保存：无法创建存档文件夹（被文件占用）", true},
+        {EROFS, LANGUAGE_EN, "Coins cannot be saved: the save folder cannot be made (the disk is read-only)", true},
+        {ENOSPC, LANGUAGE_ZH, "金币无法保存：无法创建存档文件夹（磁盘已满）", true},
+        {EIO, LANGUAGE_EN, "Coins cannot be saved: the save folder cannot be made", true},
+        {ELOOP, LANGUAGE_ZHT, "金币无法保存：无法创建存档文件夹", true},
     };
-    for (const Case& c : cases) EXPECT_EQ(SaveWarning::text(c.error, c.language), c.text) << c.error << " " << c.language;
+    for (const Case& c : cases)
+        EXPECT_EQ(SaveWarning::text(c.error, c.language, c.folderNotMade), c.text)
+            << c.error << " " << c.language << " " << c.folderNotMade;
 }
 
 class SaveWarningTest : public ShellTest {
@@ -108,6 +121,16 @@ TEST_F(SaveWarningTest, AFailedSaveIsShownUntilASaveSucceeds) {
         EXPECT_TRUE(warning()->isVisible());
         EXPECT_EQ(failureLines(), 2u) << "a new run of failures is logged again";
     }
+}
+
+// A save folder that cannot be made, a file standing where it should be: the window says so.
+TEST_F(SaveWarningTest, AFolderThatCannotBeMadeIsNamedAsTheReason) {
+    std::ofstream(dir.file("in-the-way")).close();
+    launch(dir.file("in-the-way/settings.txt"));
+    step();
+    EXPECT_EQ(eng::Settings::get().saveError(), ENOTDIR);
+    EXPECT_TRUE(warning()->isVisible());
+    EXPECT_EQ(warning()->label->getString(), "Coins cannot be saved: the save folder cannot be made (a file is in the way)");
 }
 
 }  // namespace

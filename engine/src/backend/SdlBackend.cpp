@@ -328,7 +328,7 @@ Mix_Chunk* SdlBackend::chunk(const std::string& fullPath) {
     if (it != chunks_.end()) return it->second;
     std::string bytes, why;
     Mix_Chunk* loaded = nullptr;
-    if (!readRegularFile(fullPath, bytes, why))
+    if (!readRegularFile(fullPath, bytes, why, kMostSoundBytes))
         log("sound \"%s\": %s", fullPath.c_str(), why.c_str());
     else if (!(loaded = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1)))
         log("sound \"%s\": %s", fullPath.c_str(), Mix_GetError());

@@ -174,7 +174,7 @@ TTF_Font* TextRasterizer::font(const std::string& path, int size) {
         auto file = fontFiles_.find(path);
         if (file == fontFiles_.end()) {
             std::string bytes, why;
-            if (!readRegularFile(path, bytes, why)) TTF_SetError("%s", why.c_str());
+            if (!readRegularFile(path, bytes, why, kMostFontBytes)) TTF_SetError("%s", why.c_str());
             file = fontFiles_.emplace(path, std::move(bytes)).first;
         }
         if (!file->second.empty())

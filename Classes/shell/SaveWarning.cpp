@@ -29,9 +29,10 @@ bool SaveWarning::init() {
     uiScale = designScale(frame);
     const float s = uiScale;
     // Between the coin counter (its frame ends 502 units from the left edge) and the top seat's
-    // wind marker (80 units square), above the top seat's meld row and hand: the one place at
-    // the top where nothing of the table or the start menu stands, at every frame shape, since
-    // all of them are placed from the top edge in design units.
+    // wind marker (80 units square), above the top seat's meld row and hand: there nothing of
+    // the table or the start menu stands, at every frame shape, since all of them are placed
+    // from the top edge in design units (only a kong as the top seat's fourth meld raises a tile
+    // into it).
     const SeatLayout& top = SeatLayout::of(2);
     const float left = 502 * s + kClearance * s;
     const float right = top.wind.at(frame, s).x - 40 * s - kClearance * s;
@@ -62,9 +63,9 @@ void SaveWarning::update(float) {
     label->setString(text(error, language));
     fitInPlace(byLanguage(language, "FZLanTingHeiS.ttf", "FZLanTingHeiT.ttf", "HelveticaNeue.ttf"),
                isChinese(language) ? 48 : 44);
-    const eng::Size text = label->getContentSize();
+    const eng::Size lines = label->getContentSize();
     const float s = uiScale;
-    const float halfWidth = text.width / 2 + kMarginX * s, height = text.height + 2 * kMarginY * s;
+    const float halfWidth = lines.width / 2 + kMarginX * s, height = lines.height + 2 * kMarginY * s;
     const float middle = label->getPositionX(), topEdge = place.maxY();
     strip->clear();
     strip->drawSolidRect({middle - halfWidth, topEdge - height}, {middle + halfWidth, topEdge}, kStripColour);

@@ -6,6 +6,16 @@
 #include "table/Number.h"
 #include "table/ZandrelleDesk.h"
 
+namespace {
+
+// The stored language, or where none is stored yet the system's: Chinese or English.
+int startLanguage() {
+    const int systemDefault = eng::getCurrentLanguage() == eng::LanguageType::Chinese ? LANGUAGE_ZH : LANGUAGE_EN;
+    return eng::Settings::get().getIntegerForKey("language", systemDefault);
+}
+
+}  // namespace
+
 GameApp* GameApp::getInstance() {
     return static_cast<GameApp*>(eng::Application::getInstance());
 }
@@ -44,9 +54,7 @@ bool GameApp::applicationDidFinishLaunching() {
     adCounter = 0;
     shopEnabled = false;
 
-    const int systemDefault = eng::getCurrentLanguage() == eng::LanguageType::Chinese ? LANGUAGE_ZH : LANGUAGE_EN;
-    eng::Settings& settings = eng::Settings::get();
-    settings.setIntegerForKey("language", settings.getIntegerForKey("language", systemDefault));
+    eng::Settings::get().setIntegerForKey("language", startLanguage());
 
     director.setDisplayStats(false);
     director.setAnimationInterval(1.0 / 60);
@@ -57,6 +65,11 @@ bool GameApp::applicationDidFinishLaunching() {
     mainScene = MainScene::create();
     director.runWithScene(mainScene);
     return true;
+}
+
+eng::Notice GameApp::alreadyRunningNotice() const {
+    return {"Zandrelle", byLanguage(startLanguage(), "游戏已在运行，不会再打开一个。", "遊戲已在執行，不會再打開一個。",
+                                    "The game is already running; this copy does not start.")};
 }
 
 void GameApp::applicationDidEnterBackground() {

@@ -26,6 +26,9 @@ public:
     bool applicationDidFinishLaunching() override;
     void applicationDidEnterBackground() override;
     void applicationWillEnterForeground() override;
+    // In the stored language (or the one this copy would have started in): the message box has
+    // the system's fonts, so the traditional text is written in traditional characters.
+    eng::Notice alreadyRunningNotice() const override;
 
     // ---- what the table asks of the application ----
     GameKind ruleSet() const override;

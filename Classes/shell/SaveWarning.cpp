@@ -1,13 +1,21 @@
 #include "shell/SaveWarning.h"
 
 #include <cerrno>
+#include <cmath>
 
 #include "table/LanguageCode.h"
+#include "tiles/SeatLayout.h"
 
 namespace {
 
 const eng::Color4F kStripColour{0.10f, 0.05f, 0.03f, 0.85f};
 const eng::Color4B kTextColour{243, 218, 157, 255};
+// Design units: the gap kept to the pieces around the place, the strip's margins around its
+// text, and the smallest text size.
+constexpr float kClearance = 8;
+constexpr float kMarginX = 16;
+constexpr float kMarginY = 4;
+constexpr float kSmallestSize = 24;
 
 // Why the save folder could not be made, in brackets; nothing for another reason.
 std::string folderReason(int error, bool zh) {
@@ -32,13 +40,25 @@ SaveWarning* SaveWarning::create() {
 bool SaveWarning::init() {
     if (!eng::Node::init()) return false;
     const eng::Size frame = eng::Director::get().getWinSize();
-    uiScale = frame.width / 2208.0f;
+    uiScale = designScale(frame);
+    const float s = uiScale;
+    // Between the coin counter (its frame ends 502 units from the left edge) and the top seat's
+    // wind marker (80 units square), above the top seat's meld row and hand: there nothing of
+    // the table or the start menu stands, at every frame shape, since all of them are placed
+    // from the top edge in design units (only a kong as the top seat's fourth meld raises a tile
+    // into it).
+    const SeatLayout& top = SeatLayout::of(2);
+    const float left = 502 * s + kClearance * s;
+    const float right = top.wind.at(frame, s).x - 40 * s - kClearance * s;
+    const float bottom = top.meldStart.at(frame, s).y + top.meldTileSize.height / 2 * s + kClearance * s;
+    place = {left, bottom, right - left, frame.height - bottom};
     strip = eng::DrawNode::create();
     addChild(strip);
-    label = eng::Label::createWithTTF("", "HelveticaNeue.ttf", 44 * uiScale);
+    label = eng::Label::create();
     label->setAnchorPoint({0.5f, 0.5f});
+    label->setAlignment(eng::TextHAlignment::Center);
     label->setTextColor(kTextColour);
-    label->setPosition(frame.width / 2, frame.height - 38 * uiScale);
+    label->setPosition((left + right) / 2, frame.height);
     addChild(label);
     setVisible(false);
     // Saves happen anywhere in the game; a look each frame finds the first failed one.
@@ -47,23 +67,55 @@ bool SaveWarning::init() {
 }
 
 void SaveWarning::update(float) {
-    const int error = eng::Settings::get().saveError();
+    const eng::Settings& store = eng::Settings::get();
+    const int error = store.saveError();
+    const bool folderNotMade = store.saveFolderNotMade();
     const int language = storedLanguage();
-    if (error == shownError && (error == 0 || language == shownLanguage)) return;
+    if (error == shownError && (error == 0 || (language == shownLanguage && folderNotMade == shownFolderNotMade)))
+        return;
     shownError = error;
     shownLanguage = language;
+    shownFolderNotMade = folderNotMade;
     setVisible(error != 0);
     if (error == 0) return;
+    label->setString(text(error, language, folderNotMade));
+    fitInPlace(byLanguage(language, "FZLanTingHeiS.ttf", "FZLanTingHeiT.ttf", "HelveticaNeue.ttf"),
+               isChinese(language) ? 48 : 44);
+    const eng::Size lines = label->getContentSize();
     const float s = uiScale;
-    label->setFont(byLanguage(language, "FZLanTingHeiS.ttf", "FZLanTingHeiT.ttf", "HelveticaNeue.ttf"),
-                   (isChinese(language) ? 48 : 44) * s);
-    label->setString(text(error, language, eng::Settings::get().saveFolderNotMade()));
-    // Between the coin counter at the left and the buttons at the right, as wide as the text.
-    const eng::Size frame = eng::Director::get().getWinSize();
-    const float half = label->getContentSize().width / 2 + 40 * s;
+    const float halfWidth = lines.width / 2 + kMarginX * s, height = lines.height + 2 * kMarginY * s;
+    const float middle = label->getPositionX(), topEdge = place.maxY();
     strip->clear();
-    strip->drawSolidRect({frame.width / 2 - half, frame.height - 76 * s}, {frame.width / 2 + half, frame.height},
-                         kStripColour);
+    strip->drawSolidRect({middle - halfWidth, topEdge - height}, {middle + halfWidth, topEdge}, kStripColour);
+    label->setPositionY(topEdge - height / 2);
+}
+
+// The largest size from the given one down to the smallest whose wrapped lines fit the place,
+// found by halving (a larger size never takes less height), the smallest where none fits; then the
+// narrowest lines that keep its height, so that they come out about even.
+void SaveWarning::fitInPlace(const std::string& font, float designSize) {
+    const float s = uiScale;
+    const float width = place.size.width - 2 * kMarginX * s, height = place.size.height - 2 * kMarginY * s;
+    const auto fits = [&](float size) {
+        label->setFont(font, size * s);
+        label->setMaxLineWidth(width);
+        return label->getContentSize().height <= height;
+    };
+    float small = kSmallestSize, large = designSize;
+    if (fits(large)) small = large;
+    while (large - small > 1) {
+        const float middle = std::floor((small + large) / 2);
+        (fits(middle) ? small : large) = middle;
+    }
+    fits(small);
+    const float fitted = label->getContentSize().height;
+    float narrow = 0, wide = width;
+    while (wide - narrow > 2 * s) {
+        const float middle = (narrow + wide) / 2;
+        label->setMaxLineWidth(middle);
+        (label->getContentSize().height <= fitted ? wide : narrow) = middle;
+    }
+    label->setMaxLineWidth(wide);
 }
 
 // The traditional font draws the simplified text in traditional characters.

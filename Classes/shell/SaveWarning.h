@@ -3,9 +3,10 @@
 
 #include "eng/Engine.h"
 
-// A line at the top of the frame, over the start menu and the table, while the settings
-// store cannot save: the coins on screen are then not kept. It says why in the stored language
-// and goes once a save succeeds again.
+// A line at the top of the frame, beside the coin counter, while the settings store cannot
+// save: the coins on screen are then not kept. It says why in the stored language, wrapped and
+// made smaller where it would not fit between the pieces of the table and the start menu, and
+// goes once a save succeeds again.
 class SaveWarning : public eng::Node {
 public:
     static SaveWarning* create();
@@ -19,8 +20,12 @@ public:
     eng::Label* label = nullptr;
 
 private:
+    void fitInPlace(const std::string& font, float designSize);
+
+    eng::Rect place;  // where nothing else stands, in frame coordinates
     eng::DrawNode* strip = nullptr;
     float uiScale = 1;
     int shownError = 0;
     int shownLanguage = -1;
+    bool shownFolderNotMade = false;
 };

@@ -10,6 +10,7 @@
 #include <cstdlib>
 
 #include "backend/HeadlessBackend.h"
+#include "backend/MessageBox.h"
 #include "backend/SdlBackend.h"
 #include "eng/Director.h"
 #include "eng/Headless.h"
@@ -193,6 +194,10 @@ Application::~Application() {
 
 Application* Application::getInstance() { return g_instance; }
 
+Notice Application::alreadyRunningNotice() const {
+    return {"", "The game is already running; this copy does not start."};
+}
+
 void Application::quit(int exitCode) {
     quitRequested_ = true;
     exitCode_ = exitCode;
@@ -218,6 +223,11 @@ int Application::run(const RunOptions& options) {
     // A second window would play on coins it could never save: the running one keeps the game.
     if (Settings::get().inUseElsewhere()) {
         log("the game is already running; this copy does not start");
+        // Started from a desktop launcher, the copy has no terminal that the line would reach.
+        if (!options.headless) {
+            const Notice notice = alreadyRunningNotice();
+            showMessageBox(notice.title, notice.text);
+        }
         return 1;
     }
     initViewAttributes();

@@ -417,7 +417,8 @@ TEST_F(DesktopRun, WithoutAHomeFolderNothingIsSavedAndTheWindowSaysSo) {
     eng::Image without, with;
     ASSERT_TRUE(without.load(shot));
     ASSERT_TRUE(with.load(housed));
-    EXPECT_NE(without.pixel(240, 2), with.pixel(240, 2)) << "no line at the top";
+    // The line stands at the top between the coin counter and the top seat's wind marker.
+    EXPECT_NE(without.pixel(170, 2), with.pixel(170, 2)) << "no line at the top";
     EXPECT_EQ(without.pixel(240, 200), with.pixel(240, 200));
 }
 

@@ -49,10 +49,10 @@ TEST(SaveWarningText, SaysWhyInEachLanguage) {
 class SaveWarningTest : public ShellTest {
 protected:
     SaveWarning* warning() const { return game->scene->saveWarning; }
-    // The top edge of the frame at its middle, where the line's strip lies above its text.
-    eng::Headless::Pixel topMiddle() {
+    // The top edge of the frame above the line's text, where its strip lies.
+    eng::Headless::Pixel topOfTheLine() {
         game->headless.render();
-        return game->headless.pixelAt(1104, 1242 - 2);
+        return game->headless.pixelAt(int(warning()->label->getPositionX()), 1242 - 2);
     }
     static bool sameColour(eng::Headless::Pixel a, eng::Headless::Pixel b) {
         return a.r == b.r && a.g == b.g && a.b == b.b;
@@ -71,7 +71,7 @@ TEST_F(SaveWarningTest, AFailedSaveIsShownUntilASaveSucceeds) {
     launch(dir.file("settings.txt"));
     step();
     EXPECT_FALSE(warning()->isVisible());
-    const eng::Headless::Pixel menuTop = topMiddle();
+    const eng::Headless::Pixel menuTop = topOfTheLine();
     {
         FullDisk full;
         desksetup::brainPlaysHuman(desk());
@@ -89,11 +89,11 @@ TEST_F(SaveWarningTest, AFailedSaveIsShownUntilASaveSucceeds) {
         EXPECT_TRUE(warning()->isVisible());
         EXPECT_EQ(warning()->label->getString(), "Coins cannot be saved: the disk is full");
         EXPECT_EQ(warning()->label->getFontFile(), "HelveticaNeue.ttf");
-        EXPECT_FALSE(sameColour(topMiddle(), menuTop)) << "drawn over the start menu";
+        EXPECT_FALSE(sameColour(topOfTheLine(), menuTop)) << "drawn over the start menu";
         start()->setVisible(false);
-        const eng::Headless::Pixel tableTop = topMiddle();
+        const eng::Headless::Pixel tableTop = topOfTheLine();
         warning()->setVisible(false);
-        EXPECT_FALSE(sameColour(topMiddle(), tableTop)) << "drawn over the table";
+        EXPECT_FALSE(sameColour(topOfTheLine(), tableTop)) << "drawn over the table";
         warning()->setVisible(true);
         start()->setVisible(true);
         EXPECT_EQ(failureLines(), 1u) << "every payment of every hand failed to save";
@@ -112,7 +112,7 @@ TEST_F(SaveWarningTest, AFailedSaveIsShownUntilASaveSucceeds) {
     step();
     EXPECT_EQ(eng::Settings::get().saveError(), 0);
     EXPECT_FALSE(warning()->isVisible());
-    EXPECT_TRUE(sameColour(topMiddle(), menuTop));
+    EXPECT_TRUE(sameColour(topOfTheLine(), menuTop));
     EXPECT_TRUE(eng::logJournalContains("is saved again"));
     {
         FullDisk full;

@@ -16,6 +16,12 @@ struct RunOptions {
     std::string screenshotPath;   // write the last frame here as a PNG
 };
 
+// A sentence for the player in a box of its own, and the box's title.
+struct Notice {
+    std::string title;
+    std::string text;
+};
+
 // The application object: one per process. The runtime calls its hooks.
 class Application {
 public:
@@ -28,12 +34,15 @@ public:
     virtual bool applicationDidFinishLaunching() = 0;
     virtual void applicationDidEnterBackground() = 0;
     virtual void applicationWillEnterForeground() = 0;
+    // What a copy started while another one holds the settings shows in a box before it stops,
+    // where it would have opened a window (the log line says it in English either way).
+    virtual Notice alreadyRunningNotice() const;
 
     // Desktop: opens the window, launches, and runs frames until the window closes, the frame
     // count of the options is reached, the application quits or SIGTERM, SIGINT or SIGHUP comes.
     // While it runs SIGPIPE and SIGXFSZ are ignored, so such a write fails with an error instead.
     // Returns the process exit code: 2 when a window is asked for and there is no display to
-    // show it on.
+    // show it on, 1 when another copy runs on the settings file.
     int run(const RunOptions& options);
     // Ends the run after the current frame with the exit code.
     void quit(int exitCode);

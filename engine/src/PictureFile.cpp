@@ -83,10 +83,10 @@ SDL_Surface* loadPictureFile(const std::string& path, PictureShare& share) {
             log("picture \"%s\": %ux%u pixels, more than %d on a side; not decoded", path.c_str(), unsigned(width),
                 unsigned(height), kMaxPictureSide);
         else if (!share.take(bytes))
-            log("picture \"%s\": %ux%u pixels, %ld MB decoded, beside the %ld MB of pictures held pass the %ld MB "
-                "they may take together; not decoded",
-                path.c_str(), unsigned(width), unsigned(height), megabytes(bytes), megabytes(PictureShare::held()),
-                megabytes(kPictureBudgetBytes));
+            log("picture \"%s\": %ux%u pixels, %ld MB decoded, more than the %ld MB left of the %ld MB the pictures "
+                "held at once may take; not decoded",
+                path.c_str(), unsigned(width), unsigned(height), megabytes(bytes),
+                (kPictureBudgetBytes - PictureShare::held()) >> 20, megabytes(kPictureBudgetBytes));
         else if (SDL_RWseek(in, 0, RW_SEEK_SET) == 0)
             picture = IMG_LoadPNG_RW(in);
     }

@@ -13,8 +13,8 @@ namespace eng {
 constexpr int kMaxPictureSide = 8192;
 
 // What the decoded pictures held at once may take between them, at 4 bytes a pixel: the
-// shipped ones take 91 MB at the start and 210 MB all together, so one picture of the largest
-// size still fits beside them.
+// shipped ones take 87 MB at the start, up to 116 MB with every panel opened and 210 MB all
+// together, so one picture of the largest size still fits beside them all.
 constexpr long kPictureBudgetBytes = 512L << 20;
 
 // A decoded picture's part of the budget, given back when the share goes.

@@ -71,6 +71,14 @@ int largestDifference(SDL_Surface* a, SDL_Surface* b) {
     return largest;
 }
 
+// The frame a reference is drawn in: its size, the clip (SDL pixels, none when null) and how the
+// picture's texture scales.
+struct View {
+    int width = kW, height = kH;
+    const SDL_Rect* clip = nullptr;
+    SDL_ScaleMode scaling = SDL_ScaleModeNearest;
+};
+
 // A frame in memory with its software renderer and canvas; direct: the canvas may write the
 // frame's pixels itself.
 struct Target {
@@ -134,21 +142,26 @@ protected:
         textures.clear();
     }
     // What SDL's software renderer itself draws: the floor, then the picture scaled into dst,
-    // by way of a scaled copy when dst reaches past the frame or a clip cuts it. The frame is
-    // frameWidth x frameHeight; clip, in SDL pixels, is none when null.
-    SDL_Surface* reference(SDL_Surface* pixels, const SDL_Rect& dst, Color4B tint = {}, const SDL_Rect* clip = nullptr,
-                           int frameWidth = kW, int frameHeight = kH) {
-        SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, frameWidth, frameHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    // by way of a scaled copy when dst reaches past the frame or a clip cuts it.
+    SDL_Surface* reference(SDL_Surface* pixels, const SDL_Rect& dst, Color4B tint = {}, const View& view = {}) {
+        SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, view.width, view.height, 32, SDL_PIXELFORMAT_ARGB8888);
         SDL_SetSurfaceBlendMode(floorPixels, SDL_BLENDMODE_NONE);
-        SDL_Rect floor{0, frameHeight - floorPixels->h, floorPixels->w, floorPixels->h};  // at the bottom, as y goes up
+        SDL_Rect floor{0, view.height - floorPixels->h, floorPixels->w, floorPixels->h};  // at the bottom, as y goes up
         SDL_BlitSurface(floorPixels, nullptr, frame, &floor);
-        SDL_SetClipRect(frame, clip);
+        SDL_SetClipRect(frame, view.clip);
         SDL_Surface* drawn = pixels;
         SDL_Rect to = dst;
-        if (clip || dst.x < 0 || dst.y < 0 || dst.x + dst.w > frameWidth || dst.y + dst.h > frameHeight) {
+        if (view.clip || dst.x < 0 || dst.y < 0 || dst.x + dst.w > view.width || dst.y + dst.h > view.height) {
+            // Scaled whole, as the renderer draws a texture of the picture into one of dst's size.
             drawn = SDL_CreateRGBSurfaceWithFormat(0, dst.w, dst.h, 32, SDL_PIXELFORMAT_ARGB8888);
-            SDL_SetSurfaceBlendMode(pixels, SDL_BLENDMODE_NONE);
-            SDL_BlitScaled(pixels, nullptr, drawn, nullptr);
+            SDL_Renderer* scaler = SDL_CreateSoftwareRenderer(drawn);
+            SDL_Texture* texture = SDL_CreateTextureFromSurface(scaler, pixels);
+            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+            SDL_SetTextureScaleMode(texture, view.scaling);
+            SDL_RenderCopy(scaler, texture, nullptr, nullptr);
+            SDL_RenderFlush(scaler);
+            SDL_DestroyTexture(texture);
+            SDL_DestroyRenderer(scaler);
         }
         SDL_SetSurfaceBlendMode(drawn, SDL_BLENDMODE_BLEND);
         SDL_SetSurfaceColorMod(drawn, tint.r, tint.g, tint.b);
@@ -260,8 +273,8 @@ TEST_F(SoftwareCanvas, CopiesAreBoundedAndTheFrameStaysRight) {
 // A picture scaled past the frame's edges or a scroll view's clip, as a background scaled to
 // cover a frame of another shape is, or shown through a window of its own: the copy holds only
 // the pixels that can be seen, and they are those SDL's scaler gives the whole picture there,
-// from pictures of each kind of pixel the textures are made of. Drawn again where it changed
-// (tinted anew), it is the same again.
+// nearest or blended (as the window scales), from pictures of each kind of pixel the textures
+// are made of. Drawn again where it changed (tinted anew), it is the same again.
 TEST_F(SoftwareCanvas, APictureScaledPastWhatCanBeSeenIsCopiedOnlyWhereItIsSeen) {
     const struct Case {
         const char* what;
@@ -272,19 +285,32 @@ TEST_F(SoftwareCanvas, APictureScaledPastWhatCanBeSeenIsCopiedOnlyWhereItIsSeen)
         float scaleX, scaleY;
         bool clipped;  // inside a scroll view from (300, 200) to (700, 500)
         Color4B tint;
+        SDL_ScaleMode scaling;
     } cases[] = {
         {"opaque, ten times its size past every edge", 120, 90, &kOpaque, SDL_PIXELFORMAT_ARGB8888, {-380, -240}, 9.7f,
-         9.9f, false, {}},
+         9.9f, false, {}, SDL_ScaleModeNearest},
         {"framed, as RGBA bytes, past the left and bottom edges", 800, 600, &kFramed, SDL_PIXELFORMAT_ABGR8888,
-         {-230, -175}, 1.37f, 1.41f, false, {}},
+         {-230, -175}, 1.37f, 1.41f, false, {}, SDL_ScaleModeNearest},
         {"without alpha, shrunk, past the right and top edges", 800, 600, &kOpaque, SDL_PIXELFORMAT_RGB24, {640, 330},
-         0.61f, 0.73f, false, {}},
+         0.61f, 0.73f, false, {}, SDL_ScaleModeNearest},
         {"a strip of two rows, three hundred times as wide and tall", 32, 2, &kOpaque, SDL_PIXELFORMAT_ARGB8888,
-         {-4300, -60}, 300, 300, false, {}},
+         {-4300, -60}, 300, 300, false, {}, SDL_ScaleModeNearest},
         {"spotted and faded, in a scroll view", 800, 600, &kSpotted, SDL_PIXELFORMAT_ARGB8888, {-100, -50}, 1.13f, 1.09f,
-         true, {255, 255, 255, 170}},
+         true, {255, 255, 255, 170}, SDL_ScaleModeNearest},
         {"a ring, tinted, in a scroll view it overhangs on the right", 800, 600, &kRing, SDL_PIXELFORMAT_RGB24,
-         {420, 260}, 0.45f, 0.39f, true, {200, 230, 255, 255}},
+         {420, 260}, 0.45f, 0.39f, true, {200, 230, 255, 255}, SDL_ScaleModeNearest},
+        {"blended, ten times its size past every edge", 120, 90, &kFramed, SDL_PIXELFORMAT_ARGB8888, {-380, -240}, 9.7f,
+         9.9f, false, {}, SDL_ScaleModeLinear},
+        {"blended, as RGBA bytes, shrunk past the right and top edges", 800, 600, &kSpotted, SDL_PIXELFORMAT_ABGR8888,
+         {640, 330}, 0.61f, 0.73f, false, {}, SDL_ScaleModeLinear},
+        {"blended, without alpha, in a scroll view, faded", 800, 600, &kRing, SDL_PIXELFORMAT_RGB24, {-100, -50}, 1.13f,
+         1.09f, true, {255, 255, 255, 170}, SDL_ScaleModeLinear},
+        {"blended, a strip of two rows three hundred times as large", 32, 2, &kOpaque, SDL_PIXELFORMAT_ARGB8888,
+         {-4300, -60}, 300, 300, false, {}, SDL_ScaleModeLinear},
+        {"blended, a single row and column", 1, 1, &kOpaque, SDL_PIXELFORMAT_ABGR8888, {-20, -30}, 1500, 900, false, {},
+         SDL_ScaleModeLinear},
+        {"blended, a single row, larger and smaller", 900, 1, &kOpaque, SDL_PIXELFORMAT_RGB24, {-150, 100}, 0.7f, 400,
+         true, {}, SDL_ScaleModeLinear},
     };
     const SDL_Rect clip{300, kH - 500, 400, 300};
     for (const Case& c : cases) {
@@ -293,7 +319,10 @@ TEST_F(SoftwareCanvas, APictureScaledPastWhatCanBeSeenIsCopiedOnlyWhereItIsSeen)
         SDL_Surface* argb = picture(c.width, c.height, *c.pixels);
         SDL_Surface* pixels = SDL_ConvertSurfaceFormat(argb, c.format, 0);
         SDL_FreeSurface(argb);
+        // Textures take the scaling the hint names when they are made, as in the window.
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, c.scaling == SDL_ScaleModeLinear ? "linear" : "nearest");
         Sprite* sprite = overFloor(target, pixels, c.scaleX, c.scaleY, c.tint);
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
         if (c.clipped) {
             ScrollView* view = ScrollView::create({400, 300});
             view->setPosition(300, 200);
@@ -310,7 +339,8 @@ TEST_F(SoftwareCanvas, APictureScaledPastWhatCanBeSeenIsCopiedOnlyWhereItIsSeen)
         SDL_Rect shown{0, 0, kW, kH};
         ASSERT_TRUE(SDL_IntersectRect(&dst, c.clipped ? &clip : &shown, &shown));
         ASSERT_FALSE(shown.w == dst.w && shown.h == dst.h) << "all of it is seen";
-        SDL_Surface* want = reference(pixels, dst, c.tint, c.clipped ? &clip : nullptr);
+        const View view{kW, kH, c.clipped ? &clip : nullptr, c.scaling};
+        SDL_Surface* want = reference(pixels, dst, c.tint, view);
         // The first frame scales into the scratch texture, the second makes the copy.
         for (int frame = 1; frame <= 3; ++frame) {
             SCOPED_TRACE(frame);
@@ -323,7 +353,7 @@ TEST_F(SoftwareCanvas, APictureScaledPastWhatCanBeSeenIsCopiedOnlyWhereItIsSeen)
         const Color4B again{120, 255, 140, 220};
         sprite->setColor({again.r, again.g, again.b});
         sprite->setOpacity(again.a);
-        want = reference(pixels, dst, again, c.clipped ? &clip : nullptr);
+        want = reference(pixels, dst, again, view);
         std::vector<SDL_Rect> changed;
         target.canvas->drawChanges(scene, 1, 1, changed);
         EXPECT_FALSE(changed.empty());
@@ -344,7 +374,7 @@ TEST_F(SoftwareCanvas, APartTooLargeToKeepIsDrawnInBands) {
     Sprite* sprite = overFloor(target, pixels, 10.5f, 10.5f, {});
     sprite->setPosition(-53, -27);
     scene->addChild(sprite);
-    SDL_Surface* want = reference(pixels, covered(-53, -27, -53 + 4200, -27 + 3150, kTall), {}, nullptr, kWide, kTall);
+    SDL_Surface* want = reference(pixels, covered(-53, -27, -53 + 4200, -27 + 3150, kTall), {}, View{kWide, kTall});
     for (int frame = 1; frame <= 2; ++frame) {
         SCOPED_TRACE(frame);
         target.canvas->drawScene(scene, 1, 1);

@@ -145,13 +145,42 @@ SDL_Rect scaledOpaque(const SDL_Rect& opaque, const SDL_Rect& from, int width, i
     return SDL_Rect{o.x - part.x, o.y - part.y, o.w, o.h};
 }
 
-// The texels SDL's nearest scaler gives pixels first to first + count - 1 of a row of size
-// texels scaled to scaled pixels: pixel i takes (step / 2 + i * step) >> 16, step being
-// (size << 16) / scaled.
-void scaledTexels(int size, int scaled, int first, int count, std::vector<int>& texels) {
-    const uint64_t step = (uint64_t(size) << 16) / uint64_t(scaled);
-    texels.resize(size_t(count));
-    for (int i = 0; i < count; ++i) texels[size_t(i)] = int((step / 2 + uint64_t(first + i) * step) >> 16);
+// Where SDL's software scalers take a pixel of a row of texels scaled: texel first and, by
+// weight of 128, texel second.
+struct Tap {
+    int first, second, weight;
+};
+
+// The taps of pixels first to first + count - 1 of size texels scaled to scaled pixels, as SDL
+// 2's software scalers place them, step being (size << 16) / scaled. Nearest: the texel at
+// step / 2 + i * step. Linear: the two about ((step + 1) >> 1) - 0.5 + i * step, held at the
+// first and the last texel past the ends, the weight in 7 bits.
+void scaledTaps(int size, int scaled, int first, int count, bool linear, std::vector<Tap>& taps) {
+    const uint32_t step = (uint32_t(size) << 16) / uint32_t(scaled);
+    const int64_t start = linear ? int64_t((step + 1) >> 1) - 32768 : int64_t(step / 2);
+    taps.resize(size_t(count));
+    for (int i = 0; i < count; ++i) {
+        const int64_t at = start + int64_t(first + i) * step;
+        const int texel = int(at >> 16);
+        Tap& tap = taps[size_t(i)];
+        if (!linear) tap = Tap{texel, texel, 0};
+        else if (at < 0) tap = Tap{0, std::min(1, size - 1), 0};
+        else if (texel > size - 2) tap = Tap{std::max(size - 2, 0), size - 1, 128};
+        else tap = Tap{texel, texel + 1, int(at >> 9) & 127};
+    }
+}
+
+// SDL's bilinear blend of four pixels on x86 (its SSE2 form), byte by byte: down of 128 from the
+// lower row, right of 128 from the right column, rounded down once, at the end.
+Uint32 bilinear(Uint32 upperLeft, Uint32 lowerLeft, Uint32 upperRight, Uint32 lowerRight, int down, int right) {
+    Uint32 out = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+        const auto byte = [shift](Uint32 pixel) { return int(pixel >> shift & 0xFF); };
+        const int leftSum = byte(upperLeft) * (128 - down) + byte(lowerLeft) * down;
+        const int rightSum = byte(upperRight) * (128 - down) + byte(lowerRight) * down;
+        out |= Uint32((leftSum * (128 - right) + rightSum * right) >> 14) << shift;
+    }
+    return out;
 }
 
 }  // namespace
@@ -597,48 +626,57 @@ bool SdlCanvas::renderScaled(SDL_Texture* target, const Handle* source, const SD
     return true;
 }
 
-// SDL's scaler starts every draw at its first pixel: a part of the picture scaled alone would
-// take other texels. The picture's rows the part shows are copied 1:1 (a band at a time, each
-// row once) into the staging texture and read back, and each pixel of the part takes the texel
-// SDL would give it in the whole.
+// SDL's scalers start every draw at its first pixel: a part of the picture scaled alone would
+// take other texels. The picture's rows the part takes are copied 1:1 (a band at a time, each
+// row once) into the staging texture and read back, and each pixel of the part is made of the
+// texels SDL would give it in the whole, nearest or blended as the picture is drawn.
 bool SdlCanvas::renderScaledPart(SDL_Texture* target, const Handle* source, const SDL_Rect& from, int width, int height,
                                  const SDL_Rect& part) {
-    std::vector<int> columns, rows;
-    scaledTexels(from.w, width, part.x, part.w, columns);
-    scaledTexels(from.h, height, part.y, part.h, rows);
-    const int left = columns.front(), span = columns.back() - left + 1;
-    for (int& column : columns) column -= left;  // in the staged rows
-    const int bandRows = int(std::min<long>(part.h, std::max(1L, kStagingPixels / std::max(span, part.w))));
-    if (!reserve(staging_, span, bandRows)) return false;
-    std::vector<Uint32> staged(size_t(span) * size_t(bandRows)), pixels(size_t(part.w) * size_t(bandRows));
-    std::vector<int> line(static_cast<size_t>(bandRows));  // the staged row each row of the band takes
+    SDL_ScaleMode mode = SDL_ScaleModeNearest;
+    SDL_GetTextureScaleMode(source->texture, &mode);
+    const bool linear = mode != SDL_ScaleModeNearest;
+    std::vector<Tap> columns, rows;
+    scaledTaps(from.w, width, part.x, part.w, linear, columns);
+    scaledTaps(from.h, height, part.y, part.h, linear, rows);
+    const int left = columns.front().first, span = columns.back().second - left + 1;
+    for (Tap& column : columns) column.first -= left, column.second -= left;  // in the staged rows
+    // A row of the band takes at most two of the picture's.
+    const int bandRows = int(std::min<long>(part.h, std::max(1L, kStagingPixels / (2L * std::max(span, part.w)))));
+    if (!reserve(staging_, span, 2 * bandRows)) return false;
+    std::vector<Uint32> staged(size_t(span) * size_t(2 * bandRows)), pixels(size_t(part.w) * size_t(bandRows));
+    std::vector<int> pictureRows;  // those the band takes, in order
     SDL_SetTextureBlendMode(source->texture, SDL_BLENDMODE_NONE);
     bool drawn = true;
     for (int top = 0; drawn && top < part.h; top += bandRows) {
         const int count = std::min(bandRows, part.h - top);
+        pictureRows.clear();
+        for (int j = top; j < top + count; ++j)
+            for (const int row : {rows[size_t(j)].first, rows[size_t(j)].second})
+                if (pictureRows.empty() || pictureRows.back() < row) pictureRows.push_back(row);
         drawn = SDL_SetRenderTarget(renderer_, staging_.texture) == 0;
-        int lines = 0;
-        for (int j = 0; drawn && j < count;) {
-            // A run of the picture's rows that follow one another, each staged once.
-            const int first = rows[size_t(top + j)], firstLine = lines;
-            int next = first;
-            for (; j < count && rows[size_t(top + j)] <= next; ++j) {
-                if (rows[size_t(top + j)] == next) {
-                    ++next;
-                    ++lines;
-                }
-                line[size_t(j)] = lines - 1;
-            }
-            const SDL_Rect picture{from.x + left, from.y + first, span, next - first};
-            const SDL_Rect to{0, firstLine, span, next - first};
+        for (size_t k = 0, end; drawn && k < pictureRows.size(); k = end) {
+            // Rows that follow one another in the picture, copied together.
+            for (end = k + 1; end < pictureRows.size() && pictureRows[end] == pictureRows[end - 1] + 1;) ++end;
+            const SDL_Rect picture{from.x + left, from.y + pictureRows[k], span, int(end - k)};
+            const SDL_Rect to{0, int(k), span, int(end - k)};
             drawn = SDL_RenderCopy(renderer_, source->texture, &picture, &to) == 0;
         }
-        const SDL_Rect read{0, 0, span, lines};
+        const SDL_Rect read{0, 0, span, int(pictureRows.size())};
         drawn = drawn && SDL_RenderReadPixels(renderer_, &read, SDL_PIXELFORMAT_ARGB8888, staged.data(), span * 4) == 0;
+        size_t line = 0;
         for (int j = 0; drawn && j < count; ++j) {
-            const Uint32* texels = staged.data() + size_t(line[size_t(j)]) * size_t(span);
+            const Tap& row = rows[size_t(top + j)];
+            while (pictureRows[line] < row.first) ++line;
+            // A row's second texel row follows its first, or is the first.
+            const Uint32* upper = staged.data() + line * size_t(span);
+            const Uint32* lower = upper + size_t(row.second - row.first) * size_t(span);
             Uint32* out = pixels.data() + size_t(j) * size_t(part.w);
-            for (int i = 0; i < part.w; ++i) out[i] = texels[columns[size_t(i)]];
+            for (int i = 0; i < part.w; ++i) {
+                const Tap& column = columns[size_t(i)];
+                out[i] = linear ? bilinear(upper[column.first], lower[column.first], upper[column.second],
+                                           lower[column.second], row.weight, column.weight)
+                                : upper[column.first];
+            }
         }
         const SDL_Rect band{0, top, part.w, count};
         drawn = drawn && SDL_UpdateTexture(target, &band, pixels.data(), part.w * 4) == 0;

@@ -131,7 +131,7 @@ TEST_F(PictureMemory, PicturesPastTheirBudgetArePlaceholders) {
     }
     for (size_t at = 0; (at = said.find("the pictures held at once may take", at)) != std::string::npos; ++at) ++budgetLines;
     EXPECT_EQ(budgetLines, placeholders);
-    // All but the two the budget holds.
+    // The start loads some ninety pictures: all but the two the budget holds.
     EXPECT_GT(placeholders, 80);
 }
 

@@ -122,8 +122,8 @@ private:
     // corner, alpha and all; false when the target cannot be drawn into.
     bool renderScaled(SDL_Texture* target, const Handle* source, const SDL_Rect& from, int width, int height,
                       const SDL_Rect& part);
-    // The same for a part short of the whole, texel for texel as SDL's scaler picks them for the
-    // whole, through the staging texture.
+    // The same for a part short of the whole, each pixel as SDL's scalers make it in the whole
+    // (nearest or blended, as the picture's texture scales), through the staging texture.
     bool renderScaledPart(SDL_Texture* target, const Handle* source, const SDL_Rect& from, int width, int height,
                           const SDL_Rect& part);
     // The part scaled for this draw only, into the scratch texture (at most kScratchPixels);

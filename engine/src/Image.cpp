@@ -42,7 +42,9 @@ Image::Image(int width, int height, uint32_t argb)
 
 bool Image::load(const std::string& path) {
     *this = Image();
-    SDL_Surface* loaded = loadPictureFile(path);
+    // Held while it is decoded; the image's own copy is not a picture the game draws.
+    PictureShare share;
+    SDL_Surface* loaded = loadPictureFile(path, share);
     if (!loaded) return false;
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(loaded);

@@ -1,7 +1,7 @@
 // The software canvas's shortcuts for large draws: a large picture drawn at the same scaled size
-// frame after frame is scaled once and then copied 1:1, the opaque part of a picture is copied
-// without blending, and blended fills are written straight into the frame. Each must give what
-// SDL's own drawing gives.
+// frame after frame is scaled once and then copied 1:1 (only the part of it that can be seen),
+// the opaque part of a picture is copied without blending, and blended fills are written
+// straight into the frame. Each must give what SDL's own drawing gives.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -50,34 +50,42 @@ const testpics::PixelFn kRing = [](int x, int y) {
     return (hole ? 0x20000000u : 0xFF000000u) | testpics::noise(x, y, 4);
 };
 
-// The pixels an upright quad from (x0, y0) to (x1, y1) (y up) covers: those whose centre lies
-// inside.
-SDL_Rect covered(float x0, float y0, float x1, float y1) {
+// The pixels an upright quad from (x0, y0) to (x1, y1) (y up) covers in a frame of that height:
+// those whose centre lies inside.
+SDL_Rect covered(float x0, float y0, float x1, float y1, int frameHeight = kH) {
     const auto edge = [](float v) { return int(std::ceil(v - 0.5f)); };
-    const int left = edge(x0), top = edge(kH - y1);
-    return SDL_Rect{left, top, edge(x1) - left, edge(kH - y0) - top};
+    const int left = edge(x0), top = edge(float(frameHeight) - y1);
+    return SDL_Rect{left, top, edge(x1) - left, edge(float(frameHeight) - y0) - top};
 }
 
-// The largest channel difference between two frames.
+// The largest channel difference between two frames of one size.
 int largestDifference(SDL_Surface* a, SDL_Surface* b) {
     int largest = 0;
-    for (int y = 0; y < kH; ++y) {
+    for (int y = 0; y < a->h; ++y) {
         const auto* ra = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(a->pixels) + y * a->pitch);
         const auto* rb = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(b->pixels) + y * b->pitch);
-        for (int x = 0; x < kW; ++x)
+        for (int x = 0; x < a->w; ++x)
             for (int shift : {0, 8, 16})
                 largest = std::max(largest, std::abs(int(ra[x] >> shift & 0xFF) - int(rb[x] >> shift & 0xFF)));
     }
     return largest;
 }
 
+// The frame a reference is drawn in: its size, the clip (SDL pixels, none when null) and how the
+// picture's texture scales.
+struct View {
+    int width = kW, height = kH;
+    const SDL_Rect* clip = nullptr;
+    SDL_ScaleMode scaling = SDL_ScaleModeNearest;
+};
+
 // A frame in memory with its software renderer and canvas; direct: the canvas may write the
 // frame's pixels itself.
 struct Target {
-    explicit Target(bool direct) {
-        surface = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
+    explicit Target(bool direct, int width = kW, int height = kH) {
+        surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
         renderer = SDL_CreateSoftwareRenderer(surface);
-        canvas = std::make_unique<SdlCanvas>(renderer, kH, direct ? surface : nullptr);
+        canvas = std::make_unique<SdlCanvas>(renderer, height, direct ? surface : nullptr);
     }
     ~Target() {
         canvas.reset();
@@ -114,18 +122,46 @@ protected:
         scene->addChild(floor);
         return floor;
     }
+    // The floor and a sprite of the picture, uploaded to target: the sprite from its bottom-left
+    // corner, scaled and tinted, not yet in the scene.
+    Sprite* overFloor(Target& target, SDL_Surface* pixels, float scaleX, float scaleY, Color4B tint) {
+        textures = {target.upload(pixels), target.upload(floorPixels)};
+        scene->removeAllChildren();
+        addFloor(textures[1]);
+        Sprite* sprite = Sprite::createWithTexture(textures[0]);
+        sprite->setAnchorPoint({0, 0});
+        sprite->setScale(scaleX, scaleY);
+        sprite->setColor({tint.r, tint.g, tint.b});
+        sprite->setOpacity(tint.a);
+        return sprite;
+    }
+    // The scene emptied and the textures overFloor made let go.
+    void dropTextures() {
+        scene->removeAllChildren();
+        for (Texture* t : textures) t->release();
+        textures.clear();
+    }
     // What SDL's software renderer itself draws: the floor, then the picture scaled into dst,
-    // by way of a scaled copy when dst reaches past the frame.
-    SDL_Surface* reference(SDL_Surface* pixels, const SDL_Rect& dst, Color4B tint = {}) {
-        SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
+    // by way of a scaled copy when dst reaches past the frame or a clip cuts it.
+    SDL_Surface* reference(SDL_Surface* pixels, const SDL_Rect& dst, Color4B tint = {}, const View& view = {}) {
+        SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, view.width, view.height, 32, SDL_PIXELFORMAT_ARGB8888);
         SDL_SetSurfaceBlendMode(floorPixels, SDL_BLENDMODE_NONE);
-        SDL_BlitSurface(floorPixels, nullptr, frame, nullptr);
+        SDL_Rect floor{0, view.height - floorPixels->h, floorPixels->w, floorPixels->h};  // at the bottom, as y goes up
+        SDL_BlitSurface(floorPixels, nullptr, frame, &floor);
+        SDL_SetClipRect(frame, view.clip);
         SDL_Surface* drawn = pixels;
         SDL_Rect to = dst;
-        if (dst.x < 0 || dst.y < 0 || dst.x + dst.w > kW || dst.y + dst.h > kH) {
+        if (view.clip || dst.x < 0 || dst.y < 0 || dst.x + dst.w > view.width || dst.y + dst.h > view.height) {
+            // Scaled whole, as the renderer draws a texture of the picture into one of dst's size.
             drawn = SDL_CreateRGBSurfaceWithFormat(0, dst.w, dst.h, 32, SDL_PIXELFORMAT_ARGB8888);
-            SDL_SetSurfaceBlendMode(pixels, SDL_BLENDMODE_NONE);
-            SDL_BlitScaled(pixels, nullptr, drawn, nullptr);
+            SDL_Renderer* scaler = SDL_CreateSoftwareRenderer(drawn);
+            SDL_Texture* texture = SDL_CreateTextureFromSurface(scaler, pixels);
+            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+            SDL_SetTextureScaleMode(texture, view.scaling);
+            SDL_RenderCopy(scaler, texture, nullptr, nullptr);
+            SDL_RenderFlush(scaler);
+            SDL_DestroyTexture(texture);
+            SDL_DestroyRenderer(scaler);
         }
         SDL_SetSurfaceBlendMode(drawn, SDL_BLENDMODE_BLEND);
         SDL_SetSurfaceColorMod(drawn, tint.r, tint.g, tint.b);
@@ -138,6 +174,7 @@ protected:
     Headless headless{Size(kW, kH)};  // the engine around the canvases under test
     SDL_Surface* floorPixels = nullptr;
     Scene* scene = nullptr;
+    std::vector<Texture*> textures;
 };
 
 TEST_F(SoftwareCanvas, LargeScaledPicturesLookAsSdlScalesThem) {
@@ -164,16 +201,8 @@ TEST_F(SoftwareCanvas, LargeScaledPicturesLookAsSdlScalesThem) {
         SCOPED_TRACE(c.what);
         Target target(true);
         SDL_Surface* pixels = picture(800, 600, *c.pixels);
-        Texture* texture = target.upload(pixels);
-        Texture* floor = target.upload(floorPixels);
-        scene->removeAllChildren();
-        addFloor(floor);
-        Sprite* sprite = Sprite::createWithTexture(texture);
-        sprite->setAnchorPoint({0, 0});
+        Sprite* sprite = overFloor(target, pixels, c.scaleX, c.scaleY, c.tint);
         sprite->setPosition(50, 40);
-        sprite->setScale(c.scaleX, c.scaleY);
-        sprite->setColor({c.tint.r, c.tint.g, c.tint.b});
-        sprite->setOpacity(c.tint.a);
         scene->addChild(sprite);
         SDL_Surface* want = reference(pixels, covered(50, 40, 50 + 800 * c.scaleX, 40 + 600 * c.scaleY), c.tint);
         // The first frame scales into a scratch copy; the second makes the kept copy; later ones
@@ -190,9 +219,7 @@ TEST_F(SoftwareCanvas, LargeScaledPicturesLookAsSdlScalesThem) {
         EXPECT_EQ(target.canvas->scaledCopyCount(), 1);
         SDL_FreeSurface(want);
         SDL_FreeSurface(pixels);
-        scene->removeAllChildren();
-        texture->release();
-        floor->release();
+        dropTextures();
     }
 }
 
@@ -241,6 +268,122 @@ TEST_F(SoftwareCanvas, CopiesAreBoundedAndTheFrameStaysRight) {
     scene->removeAllChildren();
     texture->release();
     floor->release();
+}
+
+// A picture scaled past the frame's edges or a scroll view's clip, as a background scaled to
+// cover a frame of another shape is, or shown through a window of its own: the copy holds only
+// the pixels that can be seen, and they are those SDL's scaler gives the whole picture there,
+// nearest or blended (as the window scales), from pictures of each kind of pixel the textures
+// are made of. Drawn again where it changed (tinted anew), it is the same again.
+TEST_F(SoftwareCanvas, APictureScaledPastWhatCanBeSeenIsCopiedOnlyWhereItIsSeen) {
+    const struct Case {
+        const char* what;
+        int width, height;
+        const testpics::PixelFn* pixels;
+        Uint32 format;  // of the picture's surface
+        Vec2 position;  // of the bottom-left corner
+        float scaleX, scaleY;
+        bool clipped;  // inside a scroll view from (300, 200) to (700, 500)
+        Color4B tint;
+        SDL_ScaleMode scaling;
+    } cases[] = {
+        {"opaque, ten times its size past every edge", 120, 90, &kOpaque, SDL_PIXELFORMAT_ARGB8888, {-380, -240}, 9.7f,
+         9.9f, false, {}, SDL_ScaleModeNearest},
+        {"framed, as RGBA bytes, past the left and bottom edges", 800, 600, &kFramed, SDL_PIXELFORMAT_ABGR8888,
+         {-230, -175}, 1.37f, 1.41f, false, {}, SDL_ScaleModeNearest},
+        {"without alpha, shrunk, past the right and top edges", 800, 600, &kOpaque, SDL_PIXELFORMAT_RGB24, {640, 330},
+         0.61f, 0.73f, false, {}, SDL_ScaleModeNearest},
+        {"a strip of two rows, three hundred times as wide and tall", 32, 2, &kOpaque, SDL_PIXELFORMAT_ARGB8888,
+         {-4300, -60}, 300, 300, false, {}, SDL_ScaleModeNearest},
+        {"spotted and faded, in a scroll view", 800, 600, &kSpotted, SDL_PIXELFORMAT_ARGB8888, {-100, -50}, 1.13f, 1.09f,
+         true, {255, 255, 255, 170}, SDL_ScaleModeNearest},
+        {"a ring, tinted, in a scroll view it overhangs on the right", 800, 600, &kRing, SDL_PIXELFORMAT_RGB24,
+         {420, 260}, 0.45f, 0.39f, true, {200, 230, 255, 255}, SDL_ScaleModeNearest},
+        {"blended, ten times its size past every edge", 120, 90, &kFramed, SDL_PIXELFORMAT_ARGB8888, {-380, -240}, 9.7f,
+         9.9f, false, {}, SDL_ScaleModeLinear},
+        {"blended, as RGBA bytes, shrunk past the right and top edges", 800, 600, &kSpotted, SDL_PIXELFORMAT_ABGR8888,
+         {640, 330}, 0.61f, 0.73f, false, {}, SDL_ScaleModeLinear},
+        {"blended, without alpha, in a scroll view, faded", 800, 600, &kRing, SDL_PIXELFORMAT_RGB24, {-100, -50}, 1.13f,
+         1.09f, true, {255, 255, 255, 170}, SDL_ScaleModeLinear},
+        {"blended, a strip of two rows three hundred times as large", 32, 2, &kOpaque, SDL_PIXELFORMAT_ARGB8888,
+         {-4300, -60}, 300, 300, false, {}, SDL_ScaleModeLinear},
+        {"blended, a single row and column", 1, 1, &kOpaque, SDL_PIXELFORMAT_ABGR8888, {-20, -30}, 1500, 900, false, {},
+         SDL_ScaleModeLinear},
+        {"blended, a single row, larger and smaller", 900, 1, &kOpaque, SDL_PIXELFORMAT_RGB24, {-150, 100}, 0.7f, 400,
+         true, {}, SDL_ScaleModeLinear},
+    };
+    const SDL_Rect clip{300, kH - 500, 400, 300};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Target target(true);
+        SDL_Surface* argb = picture(c.width, c.height, *c.pixels);
+        SDL_Surface* pixels = SDL_ConvertSurfaceFormat(argb, c.format, 0);
+        SDL_FreeSurface(argb);
+        // Textures take the scaling the hint names when they are made, as in the window.
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, c.scaling == SDL_ScaleModeLinear ? "linear" : "nearest");
+        Sprite* sprite = overFloor(target, pixels, c.scaleX, c.scaleY, c.tint);
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+        if (c.clipped) {
+            ScrollView* view = ScrollView::create({400, 300});
+            view->setPosition(300, 200);
+            view->setContentSize({400, 300});
+            sprite->setPosition(c.position - Vec2{300, 200});
+            view->addChild(sprite);
+            scene->addChild(view);
+        } else {
+            sprite->setPosition(c.position);
+            scene->addChild(sprite);
+        }
+        const SDL_Rect dst = covered(c.position.x, c.position.y, c.position.x + float(c.width) * c.scaleX,
+                                     c.position.y + float(c.height) * c.scaleY);
+        SDL_Rect shown{0, 0, kW, kH};
+        ASSERT_TRUE(SDL_IntersectRect(&dst, c.clipped ? &clip : &shown, &shown));
+        ASSERT_FALSE(shown.w == dst.w && shown.h == dst.h) << "all of it is seen";
+        const View view{kW, kH, c.clipped ? &clip : nullptr, c.scaling};
+        SDL_Surface* want = reference(pixels, dst, c.tint, view);
+        // The first frame scales into the scratch texture, the second makes the copy.
+        for (int frame = 1; frame <= 3; ++frame) {
+            SCOPED_TRACE(frame);
+            target.canvas->drawScene(scene, 1, 1);
+            EXPECT_EQ(largestDifference(target.surface, want), 0);
+        }
+        EXPECT_EQ(target.canvas->scaledCopyCount(), 1);
+        EXPECT_EQ(target.canvas->scaledCopyPixels(), long(shown.w) * shown.h);
+        SDL_FreeSurface(want);
+        const Color4B again{120, 255, 140, 220};
+        sprite->setColor({again.r, again.g, again.b});
+        sprite->setOpacity(again.a);
+        want = reference(pixels, dst, again, view);
+        std::vector<SDL_Rect> changed;
+        target.canvas->drawChanges(scene, 1, 1, changed);
+        EXPECT_FALSE(changed.empty());
+        EXPECT_EQ(largestDifference(target.surface, want), 0);
+        SDL_FreeSurface(want);
+        SDL_FreeSurface(pixels);
+        dropTextures();
+    }
+}
+
+// A frame larger than the copies may hold between them (4100 x 3100) and a picture scaled to
+// cover it: no copy is kept, and the part drawn through the scratch texture, a band of rows at a
+// time, is still what SDL draws.
+TEST_F(SoftwareCanvas, APartTooLargeToKeepIsDrawnInBands) {
+    constexpr int kWide = 4100, kTall = 3100;
+    Target target(true, kWide, kTall);
+    SDL_Surface* pixels = picture(400, 300, kFramed);
+    Sprite* sprite = overFloor(target, pixels, 10.5f, 10.5f, {});
+    sprite->setPosition(-53, -27);
+    scene->addChild(sprite);
+    SDL_Surface* want = reference(pixels, covered(-53, -27, -53 + 4200, -27 + 3150, kTall), {}, View{kWide, kTall});
+    for (int frame = 1; frame <= 2; ++frame) {
+        SCOPED_TRACE(frame);
+        target.canvas->drawScene(scene, 1, 1);
+        EXPECT_EQ(largestDifference(target.surface, want), 0);
+    }
+    EXPECT_EQ(target.canvas->scaledCopyCount(), 0);
+    SDL_FreeSurface(want);
+    SDL_FreeSurface(pixels);
+    dropTextures();
 }
 
 // The copy goes with its picture: a new picture, even one that lands where the old one was in

@@ -12,8 +12,9 @@ public:
     Image() = default;
     // width x height pixels of one colour (0xAARRGGBB).
     Image(int width, int height, uint32_t argb = 0);
-    // Reads a picture file as sprites do (a PNG of at most 8192 pixels on each side); false, and
-    // an empty image, when it cannot be read as one.
+    // Reads a picture file as sprites do (a PNG of at most 8192 pixels on each side, that fits in
+    // what the pictures held leave of their budget); false, and an empty image, when it cannot
+    // be read as one.
     bool load(const std::string& path);
     // Writes a PNG; false, with why when asked, unless the whole of it reached the file.
     bool savePNG(const std::string& path, std::string* why = nullptr) const;

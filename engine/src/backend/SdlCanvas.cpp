@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 #include "eng/Layer.h"
 #include "eng/Log.h"
@@ -16,6 +17,7 @@ struct SdlCanvas::Handle {
     SdlCanvas* owner = nullptr;
     SDL_Rect opaque{0, 0, 0, 0};  // texels all fully opaque (large pictures, software renderer only)
     unsigned long serial = 0;     // never reused, unlike the address, for a frame's draws to name it by
+    PictureShare share{};         // given back with the texture
 };
 
 namespace {
@@ -23,9 +25,13 @@ namespace {
 // Pictures of at least this many pixels are looked through for an opaque interior.
 constexpr int kLargePixels = 512 * 512;
 // Scaled copies remembered at once (a table's tiles come in a few dozen sizes), and the pixels
-// those made may hold between them.
+// those made may hold between them; a part that can be seen larger than that is not kept.
 constexpr size_t kScaledCopyEntries = 128;
 constexpr long kScaledCopyPixels = 12L << 20;
+// The pixels the scratch texture holds at most (a frame of 2560 x 1600 whole), and the staging
+// texture: a larger part is drawn a band of rows at a time.
+constexpr long kScratchPixels = 4L << 20;
+constexpr long kStagingPixels = 1L << 20;
 
 // The pixel a quad edge at frame coordinate v starts at: pixels whose centre lies on or after it.
 int pixelEdge(float v) { return static_cast<int>(std::ceil(v - 0.5f)); }
@@ -123,10 +129,10 @@ void blendRow(Uint8* p, int pixels, unsigned keep, const Uint8 add[4]) {
         for (int k = 0; k < 4; ++k) p[k] = Uint8(Uint16(p[k] * keep) / 255 + add[k]);
 }
 
-// Where an opaque rectangle of the picture lands in a copy of its rectangle `from` scaled to
+// Where an opaque rectangle of the picture lands in part of its rectangle `from` scaled to
 // width x height: each pixel takes the texel under its centre, so a pixel's margin keeps
-// rounding on the safe side.
-SDL_Rect scaledOpaque(const SDL_Rect& opaque, const SDL_Rect& from, int width, int height) {
+// rounding on the safe side. In the part's own pixels.
+SDL_Rect scaledOpaque(const SDL_Rect& opaque, const SDL_Rect& from, int width, int height, const SDL_Rect& part) {
     SDL_Rect o;
     if (!SDL_IntersectRect(&opaque, &from, &o)) return SDL_Rect{0, 0, 0, 0};
     const double sx = double(width) / from.w, sy = double(height) / from.h;
@@ -134,7 +140,47 @@ SDL_Rect scaledOpaque(const SDL_Rect& opaque, const SDL_Rect& from, int width, i
     const int y0 = o.y == from.y ? 0 : int(std::ceil((o.y - from.y) * sy)) + 1;
     const int x1 = o.x + o.w == from.x + from.w ? width : int(std::floor((o.x + o.w - from.x) * sx)) - 1;
     const int y1 = o.y + o.h == from.y + from.h ? height : int(std::floor((o.y + o.h - from.y) * sy)) - 1;
-    return x1 > x0 && y1 > y0 ? SDL_Rect{x0, y0, x1 - x0, y1 - y0} : SDL_Rect{0, 0, 0, 0};
+    const SDL_Rect whole = x1 > x0 && y1 > y0 ? SDL_Rect{x0, y0, x1 - x0, y1 - y0} : SDL_Rect{0, 0, 0, 0};
+    if (!SDL_IntersectRect(&whole, &part, &o)) return SDL_Rect{0, 0, 0, 0};
+    return SDL_Rect{o.x - part.x, o.y - part.y, o.w, o.h};
+}
+
+// Where SDL's software scalers take a pixel of a row of texels scaled: texel first and, by
+// weight of 128, texel second.
+struct Tap {
+    int first, second, weight;
+};
+
+// The taps of pixels first to first + count - 1 of size texels scaled to scaled pixels, as SDL
+// 2's software scalers place them, step being (size << 16) / scaled. Nearest: the texel at
+// step / 2 + i * step. Linear: the two about ((step + 1) >> 1) - 0.5 + i * step, held at the
+// first and the last texel past the ends, the weight in 7 bits.
+void scaledTaps(int size, int scaled, int first, int count, bool linear, std::vector<Tap>& taps) {
+    const uint32_t step = (uint32_t(size) << 16) / uint32_t(scaled);
+    const int64_t start = linear ? int64_t((step + 1) >> 1) - 32768 : int64_t(step / 2);
+    taps.resize(size_t(count));
+    for (int i = 0; i < count; ++i) {
+        const int64_t at = start + int64_t(first + i) * step;
+        const int texel = int(at >> 16);
+        Tap& tap = taps[size_t(i)];
+        if (!linear) tap = Tap{texel, texel, 0};
+        else if (at < 0) tap = Tap{0, std::min(1, size - 1), 0};
+        else if (texel > size - 2) tap = Tap{std::max(size - 2, 0), size - 1, 128};
+        else tap = Tap{texel, texel + 1, int(at >> 9) & 127};
+    }
+}
+
+// SDL's bilinear blend of four pixels on x86 (its SSE2 form), byte by byte: down of 128 from the
+// lower row, right of 128 from the right column, rounded down once, at the end.
+Uint32 bilinear(Uint32 upperLeft, Uint32 lowerLeft, Uint32 upperRight, Uint32 lowerRight, int down, int right) {
+    Uint32 out = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+        const auto byte = [shift](Uint32 pixel) { return int(pixel >> shift & 0xFF); };
+        const int leftSum = byte(upperLeft) * (128 - down) + byte(lowerLeft) * down;
+        const int rightSum = byte(upperRight) * (128 - down) + byte(lowerRight) * down;
+        out |= Uint32((leftSum * (128 - right) + rightSum * right) >> 14) << shift;
+    }
+    return out;
 }
 
 }  // namespace
@@ -160,10 +206,12 @@ void SdlCanvas::setPixels(SDL_Surface* pixels) {
 SdlCanvas::~SdlCanvas() {
     for (ScaledCopy& copy : scaledCopies_) SDL_DestroyTexture(copy.texture);
     SDL_DestroyTexture(scratch_.texture);
+    SDL_DestroyTexture(staging_.texture);
     for (Handle* h : live_) {
         SDL_DestroyTexture(h->texture);
         h->texture = nullptr;
         h->owner = nullptr;
+        h->share = PictureShare();
     }
 }
 
@@ -177,7 +225,7 @@ void SdlCanvas::destroyHandle(void* handle) {
     delete h;
 }
 
-Texture* SdlCanvas::makeTexture(SDL_Surface* surface, const std::string& path, bool placeholder) {
+Texture* SdlCanvas::makeTexture(SDL_Surface* surface, const std::string& path, bool placeholder, PictureShare share) {
     SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
     if (!texture) {
         log("texture \"%s\": %s", path.c_str(), SDL_GetError());
@@ -186,6 +234,7 @@ Texture* SdlCanvas::makeTexture(SDL_Surface* surface, const std::string& path, b
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     auto* h = new Handle{texture, this};
     h->serial = nextSerial_++;
+    h->share = std::move(share);
     // Only the software renderer's copies use it (see copyUncovered).
     if (softwareBlitter_ && surface->w * surface->h >= kLargePixels) h->opaque = opaqueInterior(surface);
     live_.insert(h);
@@ -194,6 +243,7 @@ Texture* SdlCanvas::makeTexture(SDL_Surface* surface, const std::string& path, b
 
 bool SdlCanvas::drawScene(Scene* scene, float scaleX, float scaleY) {
     clips_.clear();
+    sceneClips_.clear();
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
@@ -209,6 +259,7 @@ void SdlCanvas::drawChanges(Scene* scene, float scaleX, float scaleY, std::vecto
     beginFrame();
     pass_ = Pass::Note;
     clips_.clear();
+    sceneClips_.clear();
     visitScene(scene, transform);
     damage_.finish(frameRect_, changed);
     pass_ = Pass::Part;
@@ -381,35 +432,24 @@ bool SdlCanvas::copyRectangleQuad(const Texture* texture, const Vertex q[4]) {
     const int left = pixelEdge(s3.x), top = pixelEdge(s3.y);
     const SDL_Rect dst{left, top, pixelEdge(s1.x) - left, pixelEdge(s1.y) - top};
     if (upright && (dst.w <= 0 || dst.h <= 0)) return true;
-    SDL_Rect opaque = static_cast<const Handle*>(texture->handle())->opaque;
-    // SDL scales with blending several times slower than it copies 1:1: a scaled draw that comes
-    // back frame after frame copies a scaled copy instead. Others are scaled into a scratch
-    // texture first, so that a picture looks the same whichever way it came (blending at 1:1
-    // rounds differently), and looks the same drawn in part: clipped, the scaler would pick other
-    // texels than it picks for the whole.
     if (upright && flip == 0 && (src.w != dst.w || src.h != dst.h)) {
-        const Handle* source = static_cast<const Handle*>(texture->handle());
-        const ScaledCopy* copy = scaledCopy(source, src, dst.w, dst.h);
-        if (!copy && pass_ == Pass::Note) {
-            src = SDL_Rect{0, 0, dst.w, dst.h};  // the scratch copy, when drawn
-        } else if (copy || (copy = scratchCopy(source, src, dst.w, dst.h))) {
-            sdlTexture = copy->texture;
-            src = SDL_Rect{0, 0, dst.w, dst.h};
-            opaque = copy->opaque;
-        }
+        copyScaled(texture, q, src, dst);
+        return true;
     }
     const bool oneToOne = upright && flip == 0 && src.w == dst.w && src.h == dst.h;
     note(texture, q, 4, oneToOne, upright ? &dst : nullptr);
     if (pass_ == Pass::Note) return true;
+    if (oneToOne) {
+        copyTinted(sdlTexture, src, dst, static_cast<const Handle*>(texture->handle())->opaque, c);
+        return true;
+    }
     // The copy takes the texture's modulation when queued; geometry must find it neutral again.
     const bool tinted = !(c == Color4B{});
     if (tinted) {
         SDL_SetTextureColorMod(sdlTexture, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(sdlTexture, c.a);
     }
-    if (oneToOne) {
-        copyUncovered(sdlTexture, src, dst, opaque, c.a == 255);
-    } else if (upright) {
+    if (upright) {
         SDL_RenderCopyEx(renderer_, sdlTexture, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
     } else {
         const Vec2 centre = (s0 + s2) * 0.5f;
@@ -424,6 +464,55 @@ bool SdlCanvas::copyRectangleQuad(const Texture* texture, const Vertex q[4]) {
         SDL_SetTextureAlphaMod(sdlTexture, 255);
     }
     return true;
+}
+
+// SDL scales with blending several times slower than it copies 1:1: a scaled draw that comes
+// back frame after frame copies a scaled copy instead. Others are scaled into a scratch texture
+// first, so that a picture looks the same whichever way it came (blending at 1:1 rounds
+// differently), and looks the same drawn in part: clipped, the scaler would pick other texels
+// than it picks for the whole. Either holds only the part that can be seen, with the texels the
+// whole would show there: a picture scaled far past the frame takes no more than the frame.
+void SdlCanvas::copyScaled(const Texture* texture, const Vertex q[4], const SDL_Rect& from, const SDL_Rect& dst) {
+    note(texture, q, 4, true, &dst);
+    const SDL_Rect frame = seen();
+    SDL_Rect shown;
+    if (!SDL_IntersectRect(&dst, &frame, &shown)) return;
+    const Handle* source = static_cast<const Handle*>(texture->handle());
+    const ScaledCopy* copy =
+        scaledCopy(source, from, dst.w, dst.h, SDL_Rect{shown.x - dst.x, shown.y - dst.y, shown.w, shown.h});
+    if (pass_ == Pass::Note) return;
+    const Color4B c = q[0].color;
+    if (copy) {
+        copyTinted(copy->texture, SDL_Rect{0, 0, shown.w, shown.h}, shown, copy->opaque, c);
+        return;
+    }
+    // Only what this pass draws, a band of rows at a time.
+    SDL_Rect drawn = shown;
+    if (!clips_.empty() && !SDL_IntersectRect(&shown, &clips_.back(), &drawn)) return;
+    const int rows = int(std::max(1L, kScratchPixels / drawn.w));
+    for (int top = drawn.y; top < drawn.y + drawn.h; top += rows) {
+        const SDL_Rect band{drawn.x, top, drawn.w, std::min(rows, drawn.y + drawn.h - top)};
+        SDL_Rect opaque;
+        SDL_Texture* scratch =
+            scratchCopy(source, from, dst.w, dst.h, SDL_Rect{band.x - dst.x, band.y - dst.y, band.w, band.h}, opaque);
+        if (!scratch) return;
+        copyTinted(scratch, SDL_Rect{0, 0, band.w, band.h}, band, opaque, c);
+    }
+}
+
+void SdlCanvas::copyTinted(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst, const SDL_Rect& opaque,
+                           Color4B c) {
+    // The copy takes the texture's modulation when queued; later draws must find it neutral again.
+    const bool tinted = !(c == Color4B{});
+    if (tinted) {
+        SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(texture, c.a);
+    }
+    copyUncovered(texture, src, dst, opaque, c.a == 255);
+    if (tinted) {
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+    }
 }
 
 void SdlCanvas::copyUncovered(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst, const SDL_Rect& opaque,
@@ -465,7 +554,14 @@ SDL_Rect SdlCanvas::toSdl(const Rect& r) const {
     return SDL_Rect{x, y, int(std::lround(r.maxX())) - x, int(std::lround(frameHeight_ - r.minY())) - y};
 }
 
-const SdlCanvas::ScaledCopy* SdlCanvas::scaledCopy(const Handle* source, const SDL_Rect& from, int width, int height) {
+SDL_Rect SdlCanvas::seen() const {
+    SDL_Rect r = frameRect_;
+    if (!sceneClips_.empty() && !SDL_IntersectRect(&sceneClips_.back(), &frameRect_, &r)) r = SDL_Rect{0, 0, 0, 0};
+    return r;
+}
+
+const SdlCanvas::ScaledCopy* SdlCanvas::scaledCopy(const Handle* source, const SDL_Rect& from, int width, int height,
+                                                   const SDL_Rect& part) {
     const auto lru = [this](bool madeOnly, size_t except) {
         size_t oldest = scaledCopies_.size();
         for (size_t i = 0; i < scaledCopies_.size(); ++i) {
@@ -476,7 +572,8 @@ const SdlCanvas::ScaledCopy* SdlCanvas::scaledCopy(const Handle* source, const S
     };
     size_t i = 0;
     while (i < scaledCopies_.size() && !(scaledCopies_[i].source == source && scaledCopies_[i].width == width &&
-                                         scaledCopies_[i].height == height && sameRect(scaledCopies_[i].from, from)))
+                                         scaledCopies_[i].height == height && sameRect(scaledCopies_[i].from, from) &&
+                                         sameRect(scaledCopies_[i].part, part)))
         ++i;
     if (i == scaledCopies_.size()) {
         // A size seen once may be a step of an animation: it is copied only if a later frame
@@ -486,22 +583,23 @@ const SdlCanvas::ScaledCopy* SdlCanvas::scaledCopy(const Handle* source, const S
             SDL_DestroyTexture(scaledCopies_[oldest].texture);
             scaledCopies_.erase(scaledCopies_.begin() + long(oldest));
         }
-        scaledCopies_.push_back({source, from, width, height, nullptr, SDL_Rect{0, 0, 0, 0}, frame_});
+        scaledCopies_.push_back({source, from, width, height, part, nullptr, SDL_Rect{0, 0, 0, 0}, frame_});
         return nullptr;
     }
     ScaledCopy& entry = scaledCopies_[i];
-    if (!entry.texture && entry.lastUse != frame_) {
-        long held = long(width) * height;
-        for (const ScaledCopy& copy : scaledCopies_) held += copy.texture ? long(copy.width) * copy.height : 0;
+    const auto pixels = [](const ScaledCopy& copy) { return long(copy.part.w) * copy.part.h; };
+    if (!entry.texture && entry.lastUse != frame_ && pixels(entry) <= kScaledCopyPixels) {
+        long held = pixels(entry);
+        for (const ScaledCopy& copy : scaledCopies_) held += copy.texture ? pixels(copy) : 0;
         for (size_t oldest; held > kScaledCopyPixels && (oldest = lru(true, i)) < scaledCopies_.size();) {
             ScaledCopy& old = scaledCopies_[oldest];
-            held -= long(old.width) * old.height;
+            held -= pixels(old);
             SDL_DestroyTexture(old.texture);
             old.texture = nullptr;
         }
-        entry.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
-        if (renderScaled(entry.texture, source, from, width, height)) {
-            entry.opaque = scaledOpaque(source->opaque, from, width, height);
+        entry.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, part.w, part.h);
+        if (renderScaled(entry.texture, source, from, width, height, part)) {
+            entry.opaque = scaledOpaque(source->opaque, from, width, height, part);
         } else {
             SDL_DestroyTexture(entry.texture);
             entry.texture = nullptr;
@@ -511,11 +609,14 @@ const SdlCanvas::ScaledCopy* SdlCanvas::scaledCopy(const Handle* source, const S
     return entry.texture ? &entry : nullptr;
 }
 
-bool SdlCanvas::renderScaled(SDL_Texture* target, const Handle* source, const SDL_Rect& from, int width, int height) {
-    if (!target || SDL_SetRenderTarget(renderer_, target) != 0) return false;
+bool SdlCanvas::renderScaled(SDL_Texture* target, const Handle* source, const SDL_Rect& from, int width, int height,
+                             const SDL_Rect& part) {
+    if (!target) return false;
+    SDL_SetTextureBlendMode(target, SDL_BLENDMODE_BLEND);
+    if (!sameRect(part, SDL_Rect{0, 0, width, height})) return renderScaledPart(target, source, from, width, height, part);
+    if (SDL_SetRenderTarget(renderer_, target) != 0) return false;
     // Unblended, so the copy keeps the picture's alpha: SDL's scaler picks the same texels
     // either way.
-    SDL_SetTextureBlendMode(target, SDL_BLENDMODE_BLEND);
     SDL_SetTextureBlendMode(source->texture, SDL_BLENDMODE_NONE);
     const SDL_Rect to{0, 0, width, height};
     SDL_RenderCopy(renderer_, source->texture, &from, &to);
@@ -525,17 +626,84 @@ bool SdlCanvas::renderScaled(SDL_Texture* target, const Handle* source, const SD
     return true;
 }
 
-const SdlCanvas::ScaledCopy* SdlCanvas::scratchCopy(const Handle* source, const SDL_Rect& from, int width, int height) {
-    if (!scratch_.texture || scratch_.width < width || scratch_.height < height) {
-        const int w = std::max(width, scratch_.width), h = std::max(height, scratch_.height);
-        SDL_DestroyTexture(scratch_.texture);
-        scratch_ = ScaledCopy{nullptr, SDL_Rect{0, 0, 0, 0}, w, h,
-                              SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h),
-                              SDL_Rect{0, 0, 0, 0}, 0};
+// SDL's scalers start every draw at its first pixel: a part of the picture scaled alone would
+// take other texels. The picture's rows the part takes are copied 1:1 (a band at a time, each
+// row once) into the staging texture and read back, and each pixel of the part is made of the
+// texels SDL would give it in the whole, nearest or blended as the picture is drawn.
+bool SdlCanvas::renderScaledPart(SDL_Texture* target, const Handle* source, const SDL_Rect& from, int width, int height,
+                                 const SDL_Rect& part) {
+    SDL_ScaleMode mode = SDL_ScaleModeNearest;
+    SDL_GetTextureScaleMode(source->texture, &mode);
+    const bool linear = mode != SDL_ScaleModeNearest;
+    std::vector<Tap> columns, rows;
+    scaledTaps(from.w, width, part.x, part.w, linear, columns);
+    scaledTaps(from.h, height, part.y, part.h, linear, rows);
+    const int left = columns.front().first, span = columns.back().second - left + 1;
+    for (Tap& column : columns) column.first -= left, column.second -= left;  // in the staged rows
+    // A row of the band takes at most two of the picture's.
+    const int bandRows = int(std::min<long>(part.h, std::max(1L, kStagingPixels / (2L * std::max(span, part.w)))));
+    if (!reserve(staging_, span, 2 * bandRows)) return false;
+    std::vector<Uint32> staged(size_t(span) * size_t(2 * bandRows)), pixels(size_t(part.w) * size_t(bandRows));
+    std::vector<int> pictureRows;  // those the band takes, in order
+    SDL_SetTextureBlendMode(source->texture, SDL_BLENDMODE_NONE);
+    bool drawn = true;
+    for (int top = 0; drawn && top < part.h; top += bandRows) {
+        const int count = std::min(bandRows, part.h - top);
+        pictureRows.clear();
+        for (int j = top; j < top + count; ++j)
+            for (const int row : {rows[size_t(j)].first, rows[size_t(j)].second})
+                if (pictureRows.empty() || pictureRows.back() < row) pictureRows.push_back(row);
+        drawn = SDL_SetRenderTarget(renderer_, staging_.texture) == 0;
+        for (size_t k = 0, end; drawn && k < pictureRows.size(); k = end) {
+            // Rows that follow one another in the picture, copied together.
+            for (end = k + 1; end < pictureRows.size() && pictureRows[end] == pictureRows[end - 1] + 1;) ++end;
+            const SDL_Rect picture{from.x + left, from.y + pictureRows[k], span, int(end - k)};
+            const SDL_Rect to{0, int(k), span, int(end - k)};
+            drawn = SDL_RenderCopy(renderer_, source->texture, &picture, &to) == 0;
+        }
+        const SDL_Rect read{0, 0, span, int(pictureRows.size())};
+        drawn = drawn && SDL_RenderReadPixels(renderer_, &read, SDL_PIXELFORMAT_ARGB8888, staged.data(), span * 4) == 0;
+        size_t line = 0;
+        for (int j = 0; drawn && j < count; ++j) {
+            const Tap& row = rows[size_t(top + j)];
+            while (pictureRows[line] < row.first) ++line;
+            // A row's second texel row follows its first, or is the first.
+            const Uint32* upper = staged.data() + line * size_t(span);
+            const Uint32* lower = upper + size_t(row.second - row.first) * size_t(span);
+            Uint32* out = pixels.data() + size_t(j) * size_t(part.w);
+            for (int i = 0; i < part.w; ++i) {
+                const Tap& column = columns[size_t(i)];
+                out[i] = linear ? bilinear(upper[column.first], lower[column.first], upper[column.second],
+                                           lower[column.second], row.weight, column.weight)
+                                : upper[column.first];
+            }
+        }
+        const SDL_Rect band{0, top, part.w, count};
+        drawn = drawn && SDL_UpdateTexture(target, &band, pixels.data(), part.w * 4) == 0;
     }
-    if (!renderScaled(scratch_.texture, source, from, width, height)) return nullptr;
-    scratch_.opaque = scaledOpaque(source->opaque, from, width, height);
-    return &scratch_;
+    SDL_SetTextureBlendMode(source->texture, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    applyClip();
+    return drawn;
+}
+
+SDL_Texture* SdlCanvas::scratchCopy(const Handle* source, const SDL_Rect& from, int width, int height,
+                                    const SDL_Rect& part, SDL_Rect& opaque) {
+    if (!reserve(scratch_, part.w, part.h) || !renderScaled(scratch_.texture, source, from, width, height, part))
+        return nullptr;
+    opaque = scaledOpaque(source->opaque, from, width, height, part);
+    return scratch_.texture;
+}
+
+bool SdlCanvas::reserve(Scratch& scratch, int width, int height) {
+    if (scratch.texture && scratch.width >= width && scratch.height >= height) return true;
+    // Grown on both sides, so that parts of other shapes fit too, unless that passes the bound.
+    int w = std::max(width, scratch.width), h = std::max(height, scratch.height);
+    if (long(w) * h > kScratchPixels) w = width, h = height;
+    SDL_DestroyTexture(scratch.texture);
+    scratch = Scratch{SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h), w, h};
+    if (!scratch.texture) scratch = Scratch{};
+    return scratch.texture != nullptr;
 }
 
 void SdlCanvas::forgetScaledCopies(const Handle* source) {
@@ -549,6 +717,12 @@ void SdlCanvas::forgetScaledCopies(const Handle* source) {
 
 int SdlCanvas::scaledCopyCount() const {
     return int(std::count_if(scaledCopies_.begin(), scaledCopies_.end(), [](const ScaledCopy& c) { return c.texture; }));
+}
+
+long SdlCanvas::scaledCopyPixels() const {
+    long pixels = 0;
+    for (const ScaledCopy& copy : scaledCopies_) pixels += copy.texture ? long(copy.part.w) * copy.part.h : 0;
+    return pixels;
 }
 
 // A flat upright rectangle of one colour is a rectangle fill, which the software renderer blends
@@ -611,12 +785,13 @@ void SdlCanvas::pushClip(const Rect& frameRect) {
     r.y = static_cast<int>(std::floor(frameHeight_ - frameRect.maxY()));
     r.w = std::max(0, static_cast<int>(std::ceil(frameRect.maxX())) - r.x);
     r.h = std::max(0, static_cast<int>(std::ceil(frameHeight_ - frameRect.minY())) - r.y);
-    if (!clips_.empty()) {
-        SDL_Rect inner;
-        if (!SDL_IntersectRect(&clips_.back(), &r, &inner)) inner = SDL_Rect{0, 0, 0, 0};
-        r = inner;
-    }
-    clips_.push_back(r);
+    const auto within = [&r](const std::vector<SDL_Rect>& clips) {
+        SDL_Rect inner = r;
+        if (!clips.empty() && !SDL_IntersectRect(&clips.back(), &r, &inner)) inner = SDL_Rect{0, 0, 0, 0};
+        return inner;
+    };
+    sceneClips_.push_back(within(sceneClips_));
+    clips_.push_back(within(clips_));
     applyClip();
 }
 
@@ -633,6 +808,7 @@ void SdlCanvas::popClip() {
     if (clips_.empty()) return;
     flush();
     clips_.pop_back();
+    if (!sceneClips_.empty()) sceneClips_.pop_back();
     applyClip();
 }
 

@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include "FrameDamage.h"
+#include "../PictureFile.h"
 #include "eng/Renderer.h"
 
 namespace eng {
@@ -29,8 +30,9 @@ public:
     SdlCanvas(const SdlCanvas&) = delete;
     SdlCanvas& operator=(const SdlCanvas&) = delete;
 
-    // An autoreleased texture holding a copy of the surface's pixels (null on failure).
-    Texture* makeTexture(SDL_Surface* surface, const std::string& path, bool placeholder);
+    // An autoreleased texture holding a copy of the surface's pixels (null on failure); a
+    // picture's share of the budget goes with the texture's pixels.
+    Texture* makeTexture(SDL_Surface* surface, const std::string& path, bool placeholder, PictureShare share = {});
 
     // Clears and draws the scene (may be null) with the design-to-frame scale. True when the
     // frame differs from the last one drawn.
@@ -51,19 +53,27 @@ public:
     void flush();
 
     SDL_Renderer* renderer() const { return renderer_; }
-    // Scaled copies kept (see scaledCopy), for tests.
+    // Scaled copies kept (see scaledCopy) and the pixels they hold, for tests.
     int scaledCopyCount() const;
+    long scaledCopyPixels() const;
 
 private:
     struct Handle;
-    // A texture rectangle scaled once to a drawn size, so that later frames copy it 1:1.
+    // A texture rectangle scaled once to a drawn size, so that later frames copy it 1:1: the
+    // part of it that can be seen, a rectangle of the width x height pixels scaled.
     struct ScaledCopy {
         const Handle* source;
         SDL_Rect from;
         int width, height;
+        SDL_Rect part;
         SDL_Texture* texture;  // null until the size is drawn in a second frame
-        SDL_Rect opaque;       // pixels known to be fully opaque
+        SDL_Rect opaque;       // pixels of the part known to be fully opaque
         unsigned long lastUse;
+    };
+    // A texture drawn into for a moment, made larger when asked for more than it holds.
+    struct Scratch {
+        SDL_Texture* texture = nullptr;
+        int width = 0, height = 0;
     };
     // Whole: a frame drawn and its draws noted. Note: a frame's draws only noted, to find what
     // changed. Part: drawn within one changed rectangle.
@@ -86,6 +96,12 @@ private:
     bool copyRectangleQuad(const Texture* texture, const Vertex quad[4]);
     // The same for an untextured rectangle: a fill.
     bool fillRectangleQuad(const Vertex quad[4]);
+    // An upright, unturned quad drawn scaled from the texture rectangle from to the pixels dst
+    // (see the body).
+    void copyScaled(const Texture* texture, const Vertex quad[4], const SDL_Rect& from, const SDL_Rect& dst);
+    // Copies src of texture 1:1 to dst in the colour (the texture's modulation for the copy);
+    // opaque: the texels known to be opaque.
+    void copyTinted(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst, const SDL_Rect& opaque, Color4B c);
     // Blends one colour over a rectangle of pixels_ (SDL pixels), within the clip.
     void blendFill(const SDL_Rect& rect, Color4B c);
     // A 1:1 upright copy of src to dst, less what pending occluders cover; the part of it known
@@ -97,13 +113,25 @@ private:
     // Whole-pixel rectangles between SDL's y-down and the frame's y-up coordinates.
     Rect toFrame(const SDL_Rect& r) const;
     SDL_Rect toSdl(const Rect& r) const;
-    const ScaledCopy* scaledCopy(const Handle* source, const SDL_Rect& from, int width, int height);
+    // The pixels of the frame a draw may show: the frame within the scene's own clip (not the
+    // part drawn again).
+    SDL_Rect seen() const;
+    const ScaledCopy* scaledCopy(const Handle* source, const SDL_Rect& from, int width, int height, const SDL_Rect& part);
     void forgetScaledCopies(const Handle* source);
-    // Draws the picture's rectangle from scaled to width x height into target's top-left corner,
-    // alpha and all; false when the target cannot be drawn into.
-    bool renderScaled(SDL_Texture* target, const Handle* source, const SDL_Rect& from, int width, int height);
-    // A copy scaled for this draw only, into the scratch texture.
-    const ScaledCopy* scratchCopy(const Handle* source, const SDL_Rect& from, int width, int height);
+    // Draws part of the picture's rectangle from scaled to width x height into target's top-left
+    // corner, alpha and all; false when the target cannot be drawn into.
+    bool renderScaled(SDL_Texture* target, const Handle* source, const SDL_Rect& from, int width, int height,
+                      const SDL_Rect& part);
+    // The same for a part short of the whole, each pixel as SDL's scalers make it in the whole
+    // (nearest or blended, as the picture's texture scales), through the staging texture.
+    bool renderScaledPart(SDL_Texture* target, const Handle* source, const SDL_Rect& from, int width, int height,
+                          const SDL_Rect& part);
+    // The part scaled for this draw only, into the scratch texture (at most kScratchPixels);
+    // opaque is set to the pixels of it known to be opaque. Null when it cannot be made.
+    SDL_Texture* scratchCopy(const Handle* source, const SDL_Rect& from, int width, int height, const SDL_Rect& part,
+                             SDL_Rect& opaque);
+    // scratch, made to hold at least width x height pixels; false when it cannot be.
+    bool reserve(Scratch& scratch, int width, int height);
     bool isOccluded(const Vertex* vertices, int count) const;
     // Batches an upright one-colour rectangle as the parts pending occluders leave uncovered;
     // false when it is not one or none overlaps it.
@@ -123,8 +151,10 @@ private:
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     std::vector<SDL_Rect> clips_;
+    std::vector<SDL_Rect> sceneClips_;  // the scene's clips within clips_, without a part drawn again
     std::vector<ScaledCopy> scaledCopies_;
-    ScaledCopy scratch_{nullptr, SDL_Rect{0, 0, 0, 0}, 0, 0, nullptr, SDL_Rect{0, 0, 0, 0}, 0};  // width, height: its size
+    Scratch scratch_;
+    Scratch staging_;  // the picture's rows a part shows (see renderScaledPart)
     unsigned long frame_ = 0;
     unsigned long nextSerial_ = 1;  // texture serials; 0 is no texture
     Pass pass_ = Pass::Whole;

@@ -2,6 +2,8 @@
 
 #include <SDL_image.h>
 
+#include <utility>
+
 #include "PictureFile.h"
 #include "eng/Director.h"
 #include "eng/Image.h"
@@ -36,9 +38,10 @@ void SdlRenderBackend::detachRenderer() { canvas_.reset(); }
 
 Texture* SdlRenderBackend::loadTexture(const std::string& fullPath) {
     if (!canvas_) return nullptr;
-    SDL_Surface* surface = loadPictureFile(fullPath);
+    PictureShare share;
+    SDL_Surface* surface = loadPictureFile(fullPath, share);
     if (!surface) return nullptr;
-    Texture* texture = canvas_->makeTexture(surface, fullPath, false);
+    Texture* texture = canvas_->makeTexture(surface, fullPath, false, std::move(share));
     SDL_FreeSurface(surface);
     return texture;
 }

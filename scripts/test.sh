@@ -16,4 +16,6 @@ ctest --test-dir build/tsan --output-on-failure -j"$jobs" -R 'Thread|Scenario|Ha
 # bench/checksums.txt.
 cmake --preset release >/dev/null
 cmake --build build/release -j"$jobs"
+# What a sanitizer cannot run: a read that finds no memory for a file must fail as a read.
+ctest --test-dir build/release --output-on-failure -R '^FileBytes\.'
 bench/check.sh build/release

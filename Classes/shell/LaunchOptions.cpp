@@ -33,22 +33,10 @@ bool isRegularFile(const std::string& path) {
 
 namespace fs = std::filesystem;
 
-// Links at the end of the path followed, as the settings store follows them to the file it saves
-// and locks.
-fs::path followLinks(fs::path path) {
-    std::error_code error;
-    for (int n = 0; n < 40 && fs::is_symlink(path, error); ++n) {
-        const fs::path target = fs::read_symlink(path, error);
-        if (error) break;
-        path = path.parent_path() / target;  // an absolute target replaces the whole path
-    }
-    return path;
-}
-
 // Where a file not made yet would be made: its folders' links followed, "." and ".." gone.
 fs::path place(const std::string& path) {
     std::error_code error;
-    const fs::path whole = fs::absolute(followLinks(path), error);
+    const fs::path whole = fs::absolute(eng::Settings::fileAt(path), error);
     if (error) return fs::path(path).lexically_normal();
     const fs::path canonical = fs::weakly_canonical(whole, error);
     return error ? whole.lexically_normal() : canonical;
@@ -170,7 +158,7 @@ std::string LaunchOptions::screenshotProblem() const {
     if (shot.empty() || settings.empty()) return "";
     if (sameFile(shot, settings))
         return "--screenshot " + shot + " is the settings file; the picture would be written over the coins";
-    const std::string lock = followLinks(settings).string() + ".lock";
+    const std::string lock = eng::Settings::lockAt(settings);
     if (sameFile(shot, lock))
         return "--screenshot " + shot + " is the settings file's lock " + lock + "; the picture would be written over it";
     return "";

@@ -13,7 +13,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <regex>
 #include <sstream>
 #include <vector>
 
@@ -28,6 +27,7 @@ const char* const kEnd = "end";
 const char* const kSeparator = " = ";
 // Symbolic links followed at the settings path before giving up (a loop of links).
 constexpr int kMaxLinks = 40;
+const char* const kLockSuffix = ".lock";
 // What a save's temporary file adds to the settings file's name: no more than the lock's
 // ".lock", so it fits wherever the lock does.
 const char* const kTemporarySuffix = ".tmp-";
@@ -50,7 +50,7 @@ std::string nameOf(const std::string& path) { return path.substr(path.rfind('/')
 // " (the reason)" for an errno value, or nothing for 0.
 std::string because(int cause) { return cause ? std::string(" (") + std::strerror(cause) + ")" : ""; }
 
-// The file a path names once links at its end are followed: saving there keeps a link a link.
+// Saving at the end of the links keeps a link a link.
 std::string followLinks(std::string path) {
     for (int n = 0; n < kMaxLinks; ++n) {
         struct stat st{};
@@ -203,11 +203,19 @@ std::string homeFolder() {
     return error == 0 && found && found->pw_dir ? found->pw_dir : "";
 }
 
+// "<digits>-<digits>", as an older version numbered its temporary files.
+bool isSerial(const std::string& text) {
+    const auto digits = [](const std::string& part) {
+        return !part.empty() && part.find_first_not_of("0123456789") == std::string::npos;
+    };
+    const size_t dash = text.find('-');
+    return dash != std::string::npos && digits(text.substr(0, dash)) && digits(text.substr(dash + 1));
+}
+
 // What a save killed half-way left behind; only the owner of the lock may clear it. Only plain
 // files of the names saves make go: "<name>.tmp-", and "<name>.tmp-<pid>-<n>" as older versions
 // named them; anything else, a link among them, belongs to somebody else.
 void removeTemporaries(const std::string& file) {
-    static const std::regex kOlderSerials("([0-9]+-[0-9]+)?");
     const std::string prefix = nameOf(file) + kTemporarySuffix;
     DIR* dir = ::opendir(parentOf(file).c_str());
     if (!dir) return;
@@ -215,7 +223,7 @@ void removeTemporaries(const std::string& file) {
         const std::string name = entry->d_name;
         struct stat st{};
         if (name.compare(0, prefix.size(), prefix) == 0 &&
-            std::regex_match(name.begin() + prefix.size(), name.end(), kOlderSerials) &&
+            (name.size() == prefix.size() || isSerial(name.substr(prefix.size()))) &&
             ::fstatat(::dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode))
             ::unlinkat(::dirfd(dir), entry->d_name, 0);
     }
@@ -238,6 +246,9 @@ std::string Settings::userDataPath(const std::string& folder, const std::string&
     return home.empty() ? "" : home + "/.local/share/" + folder + "/" + file;
 }
 
+std::string Settings::fileAt(const std::string& path) { return followLinks(path); }
+std::string Settings::lockAt(const std::string& path) { return fileAt(path) + kLockSuffix; }
+
 void Settings::keepInMemory(int why) {
     opened_ = true;
     writeBlocked_ = true;
@@ -247,7 +258,7 @@ void Settings::keepInMemory(int why) {
 
 void Settings::open(const std::string& path) {
     path_ = path;
-    file_ = followLinks(path);
+    file_ = fileAt(path);
     opened_ = true;
     writeBlocked_ = false;
     inUseElsewhere_ = false;
@@ -271,7 +282,7 @@ void Settings::open(const std::string& path) {
 // One copy of the game owns the file while it runs, so two never save over each other. Opening
 // the same file again keeps the lock (a forked child shares it, as it shares the descriptor).
 void Settings::lock() {
-    const std::string lockPath = file_ + ".lock";
+    const std::string lockPath = file_ + kLockSuffix;
     if (lockPath == lockPath_ && names(lockPath_, lockFd_)) {
         removeTemporaries(file_);
         return;

@@ -33,6 +33,10 @@ public:
     // unset, empty or relative, from the password database; empty when neither names a home.
     static std::string userDataPath(const std::string& folder, const std::string& file);
     const std::string& path() const { return path_; }
+    // The file a settings path names once links at its end are followed (what is read and
+    // saved), and the lock beside it.
+    static std::string fileAt(const std::string& path);
+    static std::string lockAt(const std::string& path);
 
     int getIntegerForKey(const std::string& key, int defaultValue = 0);
     void setIntegerForKey(const std::string& key, int value);

@@ -170,6 +170,27 @@ void scaledTaps(int size, int scaled, int first, int count, bool linear, std::ve
     }
 }
 
+// A texture modulated by a draw's colour while it lasts: the copy takes the modulation when
+// queued, and later draws must find it neutral again.
+class Tint {
+public:
+    Tint(SDL_Texture* texture, Color4B c) : texture_(c == Color4B{} ? nullptr : texture) {
+        if (!texture_) return;
+        SDL_SetTextureColorMod(texture_, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(texture_, c.a);
+    }
+    ~Tint() {
+        if (!texture_) return;
+        SDL_SetTextureColorMod(texture_, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture_, 255);
+    }
+    Tint(const Tint&) = delete;
+    Tint& operator=(const Tint&) = delete;
+
+private:
+    SDL_Texture* texture_;
+};
+
 // SDL's bilinear blend of four pixels on x86 (its SSE2 form), byte by byte: down of 128 from the
 // lower row, right of 128 from the right column, rounded down once, at the end.
 Uint32 bilinear(Uint32 upperLeft, Uint32 lowerLeft, Uint32 upperRight, Uint32 lowerRight, int down, int right) {
@@ -443,12 +464,7 @@ bool SdlCanvas::copyRectangleQuad(const Texture* texture, const Vertex q[4]) {
         copyTinted(sdlTexture, src, dst, static_cast<const Handle*>(texture->handle())->opaque, c);
         return true;
     }
-    // The copy takes the texture's modulation when queued; geometry must find it neutral again.
-    const bool tinted = !(c == Color4B{});
-    if (tinted) {
-        SDL_SetTextureColorMod(sdlTexture, c.r, c.g, c.b);
-        SDL_SetTextureAlphaMod(sdlTexture, c.a);
-    }
+    const Tint tint(sdlTexture, c);
     if (upright) {
         SDL_RenderCopyEx(renderer_, sdlTexture, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
     } else {
@@ -458,10 +474,6 @@ bool SdlCanvas::copyRectangleQuad(const Texture* texture, const Vertex q[4]) {
         // Quarter turns arrive a rounding error off; exact ones take SDL's lossless path.
         if (std::fabs(degrees - std::round(degrees)) < 1e-3) degrees = std::round(degrees);
         SDL_RenderCopyExF(renderer_, sdlTexture, &src, &turned, degrees, nullptr, static_cast<SDL_RendererFlip>(flip));
-    }
-    if (tinted) {
-        SDL_SetTextureColorMod(sdlTexture, 255, 255, 255);
-        SDL_SetTextureAlphaMod(sdlTexture, 255);
     }
     return true;
 }
@@ -502,17 +514,8 @@ void SdlCanvas::copyScaled(const Texture* texture, const Vertex q[4], const SDL_
 
 void SdlCanvas::copyTinted(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst, const SDL_Rect& opaque,
                            Color4B c) {
-    // The copy takes the texture's modulation when queued; later draws must find it neutral again.
-    const bool tinted = !(c == Color4B{});
-    if (tinted) {
-        SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
-        SDL_SetTextureAlphaMod(texture, c.a);
-    }
+    const Tint tint(texture, c);
     copyUncovered(texture, src, dst, opaque, c.a == 255);
-    if (tinted) {
-        SDL_SetTextureColorMod(texture, 255, 255, 255);
-        SDL_SetTextureAlphaMod(texture, 255);
-    }
 }
 
 void SdlCanvas::copyUncovered(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst, const SDL_Rect& opaque,
